@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QWidget>
+#include <clocale>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Qt adopts the user's locale; every number of the tool is read and
+    // printed with ".", so the C library must stay in the "C" locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName("QVN");
+    QWidget w;
+    w.setWindowTitle("QV MAIN");
+    w.resize(400, 200);
+    w.show();
+    return app.exec();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Shell stand-ins: the document opener and the screen metrics.
+#include <functional>
+#include <string>
+
+namespace qvn::sys {
+
+// Starts the desktop's opener (xdg-open) with `path` as its single argument,
+// never through a shell; true when the opener could be started.
+bool OpenDocument(const std::string& path);
+// Tests replace the opener; nullptr restores the real one.
+using DocumentOpener = std::function<bool(const std::string&)>;
+DocumentOpener SetDocumentOpener(DocumentOpener opener);
+
+// Width in pixels of the primary screen (needs the application object).
+int ScreenWidth();
+
+}  // namespace qvn::sys

@@ -1,0 +1,57 @@
+#pragma once
+// Text files as the tool's files are on disk: lines end with CR LF when
+// written; when read every CR is dropped and a Ctrl-Z (0x1A) ends the file.
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qvn::sys {
+
+class TextWriter {
+public:
+    TextWriter() = default;
+    // Opens (creates or truncates) the file; name resolved as ResolveExistingName
+    // does when a file of that name exists in another case.
+    bool Open(const std::string& name);
+    bool IsOpen() const { return file_ != nullptr; }
+    void Write(const std::string& text);       // as is, "\n" becomes CR LF
+    void WriteLine(const std::string& line);   // line then CR LF
+    bool Close();                              // false when a write or the close failed
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+class TextReader {
+public:
+    TextReader() = default;
+    // Opens through ResolveExistingName (relative names match ignoring case).
+    bool Open(const std::string& name);
+    bool IsOpen() const { return file_ != nullptr; }
+    // Next line without its end; false at end of file (or at a Ctrl-Z).
+    // A line longer than maxChars is returned in pieces of at most maxChars
+    // characters, never overrunning a caller's buffer limit (0: no limit).
+    bool ReadLine(std::string& line, std::size_t maxChars = 0);
+    bool AtEnd();
+    void Close();
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+private:
+    int Get();
+    std::FILE* file_ = nullptr;
+    bool ended_ = false;
+    int pending_ = -2;  // one character of look-ahead, -2 none
+};
+
+// Whole file as lines (CR dropped, Ctrl-Z ends); false when it cannot be opened.
+bool ReadAllLines(const std::string& name, std::vector<std::string>& lines);
+
+}  // namespace qvn::sys
