@@ -236,6 +236,8 @@ TForm::TForm() : TWinControl(nullptr, new QWidget) {
 }
 
 TForm::~TForm() {
+    destroying_ = true;
+    qvn::ui::Unregister(QtWidget());
     if (modalLoop_) static_cast<QEventLoop*>(modalLoop_)->quit();
     activeControl_ = nullptr;
     qvn::ui::FormDestroyed(this);
@@ -323,12 +325,11 @@ void TForm::Show() {
     }
     RemoveRecent(this);
     Recent().push_back(this);
-    g_active = g_active == this ? this : g_active;
     Activate();
 }
 
 void TForm::Activate() {
-    if (g_active == this) return;
+    if (g_active == this || !Visible()) return;
     TForm* old = g_active;
     g_active = this;
     if (Visible()) {
