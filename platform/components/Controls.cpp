@@ -510,6 +510,16 @@ void TBitBtn::SetKind(TBitBtnKind k) {
     SetCancel(info.isCancel);
 }
 
+void TBitBtn::Click() {
+    if (kind_ == bkClose) {
+        if (TForm* f = ParentForm()) {
+            f->Close();
+            return;
+        }
+    }
+    TButton::Click();
+}
+
 // ============================================================ TSpeedButton
 TSpeedButton::TSpeedButton(TWinControl* parent) : TControl(parent, new QToolButton), glyph_(std::make_unique<TBitmap>()) {
     auto* b = static_cast<QToolButton*>(QtWidget());

@@ -351,6 +351,8 @@ void TForm::Hide() {
     QWidget* w = QtWidget();
     if (w->isHidden()) return;
     FromQt([this] { OnHide(this); });
+    // A hidden modal form could never be closed by the user: it ends.
+    if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
     w->hide();
     RemoveRecent(this);
     if (g_active == this) {
