@@ -1,0 +1,99 @@
+#pragma once
+// Bit values of the first-family main control registers, so that no window
+// or driver writes a bare number into them. A register byte is the OR of one
+// code per field and the constant fields; fast-load mode ORs in bit 7.
+#include <cstdint>
+
+// Model 1, subaddress 0x01: bits 0-1 word length, 2-3 input format,
+// 4-5 output format, bit 6 constant 1, bit 7 fast load.
+class TMcr7k1a {
+public:
+    TMcr7k1a() = default;
+
+    static constexpr std::uint8_t WordLength16() { return 0x00; }
+    static constexpr std::uint8_t WordLength18() { return 0x01; }
+    static constexpr std::uint8_t WordLength20() { return 0x02; }
+    static constexpr std::uint8_t InputI2S() { return 0x08; }
+    static constexpr std::uint8_t InputLeftJustified() { return 0x00; }
+    static constexpr std::uint8_t InputRightJustified() { return 0x04; }
+    static constexpr std::uint8_t OutputI2S() { return 0x20; }
+    static constexpr std::uint8_t OutputLeftJustified() { return 0x00; }
+    static constexpr std::uint8_t OutputRightJustified() { return 0x10; }
+    static constexpr std::uint8_t FixedField1() { return 0x40; }
+    static constexpr std::uint8_t FixedField2() { return 0x00; }
+    static constexpr std::uint8_t FastLoadBit() { return 0x80; }
+
+    // Item of the window's list for a kept field code; 0 for any other value.
+    static constexpr int WordLengthItem(std::uint8_t code) {
+        switch (code) {
+            case 0x01: return 1;
+            case 0x02: return 2;
+            default: return 0;
+        }
+    }
+    static constexpr int InputFormatItem(std::uint8_t code) {
+        switch (code) {
+            case 0x00: return 1;
+            case 0x04: return 2;
+            default: return 0;
+        }
+    }
+    static constexpr int OutputFormatItem(std::uint8_t code) {
+        switch (code) {
+            case 0x00: return 1;
+            case 0x10: return 2;
+            default: return 0;
+        }
+    }
+};
+
+// Models 2 and 4, first register, subaddress 0x01: bits 0-1 word length,
+// bits 2-3 always 0, bits 4-5 serial mode, bit 6 constant 1, bit 7 fast load.
+class TMcr7k2a {
+public:
+    TMcr7k2a() = default;
+
+    static constexpr std::uint8_t WordLength16() { return 0x00; }
+    static constexpr std::uint8_t WordLength18() { return 0x01; }
+    static constexpr std::uint8_t WordLength20() { return 0x02; }
+    static constexpr std::uint8_t WordLength24() { return 0x03; }
+    static constexpr std::uint8_t SerialI2S() { return 0x20; }
+    static constexpr std::uint8_t SerialLeftJustified() { return 0x00; }
+    static constexpr std::uint8_t SerialRightJustified() { return 0x10; }
+    static constexpr std::uint8_t SerialMode3() { return 0x30; }
+    static constexpr std::uint8_t FixedField1() { return 0x00; }
+    static constexpr std::uint8_t FixedField2() { return 0x00; }
+    static constexpr std::uint8_t FixedField3() { return 0x40; }
+    static constexpr std::uint8_t FixedField4() { return 0x00; }
+    static constexpr std::uint8_t FastLoadBit() { return 0x80; }
+
+    static constexpr int WordLengthItem(std::uint8_t code) {
+        switch (code) {
+            case 0x01: return 1;
+            case 0x02: return 2;
+            case 0x03: return 3;
+            default: return 0;
+        }
+    }
+    // 0x30 gives item 3 although the window lists only three modes.
+    static constexpr int SerialModeItem(std::uint8_t code) {
+        switch (code) {
+            case 0x00: return 1;
+            case 0x10: return 2;
+            case 0x30: return 3;
+            default: return 0;
+        }
+    }
+};
+
+// Models 2 and 4, second register, subaddress 0x43: a download field ORed
+// with a mode field.
+class TMcr2_7k2a {
+public:
+    TMcr2_7k2a() = default;
+
+    static constexpr std::uint8_t AllpassMode() { return 0x02; }
+    static constexpr std::uint8_t NormalMode() { return 0x00; }
+    static constexpr std::uint8_t BassTrebleDownload() { return 0x80; }
+    static constexpr std::uint8_t NormalBassTreble() { return 0x00; }
+};
