@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "drivers/Mcr2_7k2a.h"
+#include "drivers/Mcr7k1a.h"
+#include "drivers/Mcr7k2a.h"
 #include "drivers/McrBits.h"
 
 namespace {

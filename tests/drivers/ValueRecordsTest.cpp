@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "drivers/Loudness.h"
+#include "drivers/Mixer.h"
+#include "drivers/Tone.h"
+#include "drivers/Volume.h"
 #include "drivers/ValueRecords.h"
 
 namespace {
