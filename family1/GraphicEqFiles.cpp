@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/system/Files.h"
 #include "platform/system/Numbers.h"
@@ -30,15 +31,17 @@ std::string WithoutWhiteSpace(const std::string& text) {
     return out;
 }
 
-// The master file as one text with "\n" line ends (CR dropped), which the
-// loaders walk one character at a time.
+// The master file as one text with "\n" line ends (CR dropped, Ctrl-Z ends
+// it), which the loaders walk one character at a time. Whether the last line
+// has a line end matters: a keyword right at the end of the file is none.
 bool ReadMasterText(const std::string& name, std::string& text) {
-    std::vector<std::string> lines;
-    if (!qvn::sys::ReadAllLines(name, lines)) return false;
+    std::ifstream file(qvn::sys::ResolveExistingName(name), std::ios::binary);
+    if (!file) return false;
     text.clear();
-    for (const std::string& l : lines) {
-        text += l;
-        text += '\n';
+    char c;
+    while (file.get(c)) {
+        if (c == '\x1A') break;
+        if (c != '\r') text += c;
     }
     return true;
 }
