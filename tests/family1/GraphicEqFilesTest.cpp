@@ -283,3 +283,45 @@ TEST(ScanForGrfiles, SortedUpperCaseAtMostFifty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample working folder's master files read whole: every band fits.
+TEST(GrSampleFiles, BothMastersLoadSixValidBands) {
+    struct Case {
+        std::string master;
+        float mn, mx;
+        int steps;
+        int zero;
+    };
+    const std::vector<Case> cases = {{"WIDE.GR", -12, 12, 48, 24}, {"NARROW.GR", -6, 6, 24, 12}};
+    ScratchDir dir;
+    dir.CopyFrom(qvn::test::SampleDataDir());
+    const std::vector<std::string> masters = ScanForGrfiles();
+    EXPECT_EQ(masters, (std::vector<std::string>{"NARROW.GR", "WIDE.GR"}));
+    for (const auto& c : cases) {
+        auto data = std::make_unique<TGraphicEQData>();
+        std::vector<std::string> status;
+        data->OnStatus = [&](const std::string& s) { status.push_back(s); };
+        ASSERT_TRUE(data->LoadGrData(c.master, 0)) << c.master;
+        EXPECT_FLOAT_EQ(data->MinLevel, c.mn);
+        EXPECT_FLOAT_EQ(data->MaxLevel, c.mx);
+        EXPECT_EQ(data->StepCount(), c.steps);
+        EXPECT_EQ(GrZeroPosition(data->MinLevel, data->Resolution), c.zero);
+        const std::vector<std::string> labels = {"100", "300", "1k", "3k", "8k", "15k"};
+        for (int k = 0; k < GrBandCount; ++k) {
+            const TGrBand& b = data->Bands[0][k];
+            EXPECT_EQ(b.Valid, 1) << c.master << " band " << k + 1;
+            EXPECT_EQ(b.StepCount, c.steps);
+            EXPECT_EQ(data->Labels[k], " " + labels[k] + "\n");
+            // 0 dB is a plain pass-through: b0 = 1.0 in 3.21 fixed point.
+            EXPECT_EQ(b.LeftBlocks[c.zero][1], 0x20);
+            EXPECT_EQ(b.LeftBlocks[c.zero][2], 0x00);
+            EXPECT_EQ(b.LeftBlocks[c.zero][0], 0x0A + k);
+            EXPECT_EQ(b.RightBlocks[c.zero][0], 0x13 + k);
+        }
+        EXPECT_EQ(status.back(), "Ready");
+    }
+}
+
+}  // namespace
