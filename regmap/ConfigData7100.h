@@ -248,3 +248,7 @@ private:
     // set that entry at all.
     void LoadRecord(std::uint8_t subaddress, TRegisterFileReader& in);
 };
+
+// The start-up instance, made by the entry point; it serves no chip. The
+// chips' maps are kept in the device table.
+extern TConfigData7100Form* ConfigData7100Form;
