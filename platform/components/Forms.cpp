@@ -37,6 +37,11 @@ std::vector<TForm*>& Recent() {
 TForm* g_active = nullptr;
 int g_depth = 0;
 
+std::vector<qvn::testing::ShownModal>& ModalLog() {
+    static std::vector<qvn::testing::ShownModal> v;
+    return v;
+}
+
 std::deque<std::function<void(TForm*)>>& ModalScripts() {
     static std::deque<std::function<void(TForm*)>> q;
     return q;
@@ -426,6 +431,7 @@ int TForm::ShowModal() {
     modal_ = false;
     Hide();
     QtWidget()->setWindowModality(Qt::NonModal);
+    if (qvn::ui::Headless()) ModalLog().push_back({this, caption_, modalResult_});
     if (before && before != this && before->Visible() && !g_active) before->Activate();
     return modalResult_;
 }
@@ -464,6 +470,8 @@ TScreen g_screen;
 }  // namespace
 TApplication* const Application = &g_application;
 TScreen* const Screen = &g_screen;
+
+void qvnResetApplicationForTests() { g_application.terminated_ = false; }
 
 void TApplication::SetTitle(const std::string& title) { title_ = title; }
 
@@ -506,5 +514,10 @@ TForm* TScreen::Forms(int index) const { return AllForms().at(std::size_t(index)
 // ============================================================ test seams
 namespace qvn::testing {
 void WhenModal(std::function<void(TForm*)> action) { ModalScripts().push_back(std::move(action)); }
-void ClearModalScripts() { ModalScripts().clear(); }
+void ClearModalScripts() {
+    ModalScripts().clear();
+    ModalLog().clear();
+    ::qvnResetApplicationForTests();
+}
+const std::vector<ShownModal>& ShownModals() { return ModalLog(); }
 }  // namespace qvn::testing

@@ -193,3 +193,24 @@ TEST_F(Forms, FormGeometryAndColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Forms, ModalShowingsAreRecordedAndANullCaptionIsTheTitle) {
+    TSampleForm f(1, "ACK Error");
+    EXPECT_EQ(f.ShowModal(), mrCancel);
+    ASSERT_EQ(t::ShownModals().size(), 1u);
+    EXPECT_EQ(t::ShownModals()[0].caption, "ACK Error");
+    EXPECT_EQ(t::ShownModals()[0].result, mrCancel);
+    Application->MessageBox("Bus error", nullptr, MB_OK);
+    EXPECT_EQ(t::ShownMessages().back().caption, "QVN");
+}
+
+TEST_F(Forms, TerminateIsClearedBetweenTests) {
+    Application->Terminate();
+    EXPECT_TRUE(Application->Terminated());
+    t::ResetSeams();
+    EXPECT_FALSE(Application->Terminated());
+}
+
+}  // namespace
