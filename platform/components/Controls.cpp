@@ -161,12 +161,27 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 bool TControl::Visible() const { return visible_; }
 void TControl::SetVisible(bool v) {
     visible_ = v;
+    if (!v) LoseFocus();
     widget_->setVisible(v && parent_);
+}
+
+void TControl::LoseFocus() {
+    // A control that is hidden or disabled gives the focus up: the form is
+    // left without a focused control, after the control's OnExit.
+    TForm* f = ParentForm();
+    if (!f || f == this) return;
+    for (TControl* c = f->ActiveControl(); c; c = c->parent_) {
+        if (c == this) {
+            f->SetActiveControl(nullptr);
+            return;
+        }
+    }
 }
 bool TControl::Showing() const { return widget_->isVisible(); }
 
 void TControl::SetEnabled(bool v) {
     enabled_ = v;
+    if (!v) LoseFocus();
     widget_->setEnabled(v);
 }
 

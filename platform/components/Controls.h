@@ -117,6 +117,7 @@ protected:
 private:
     friend class TWinControl;
     void ParentFontChanged(const TFont& f);
+    void LoseFocus();
     QWidget* widget_;
     TWinControl* parent_ = nullptr;
     TFont font_;
