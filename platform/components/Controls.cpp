@@ -677,8 +677,15 @@ QWidget* TRadioGroup::ItemWidget(int index) const {
 
 void TRadioGroup::Rebuild() {
     while (int(buttons_.size()) > items_.Count()) {
-        delete buttons_.back();
+        QWidget* b = buttons_.back();
         buttons_.pop_back();
+        QObject::disconnect(b, nullptr, nullptr, nullptr);
+        if (qvn::ui::HandlerDepth() > 0) {  // maybe the button being clicked
+            b->hide();
+            b->deleteLater();
+        } else {
+            delete b;
+        }
     }
     while (int(buttons_.size()) < items_.Count()) {
         auto* b = new WholeRadioButton(QtWidget());
@@ -1113,9 +1120,11 @@ bool TImage::WidgetEvent(QEvent* e) {
 }
 
 // ================================================================== TChart
-TChart::TChart(TWinControl* parent) : TWinControl(parent, new QWidget) {
-    SetBounds(0, 0, 400, 250);
-    SetVisible(false);
+TChart::TChart(TWinControl* parent) : TWinControl(parent, new QWidget) { SetBounds(0, 0, 400, 250); }
+
+TLineSeries* TChart::AddSeries() {
+    series_.push_back(std::make_unique<TLineSeries>());
+    return series_.back().get();
 }
 
 // ================================================================== TTimer

@@ -3,6 +3,7 @@
 // windowed control (TWinControl) owns its child controls and deletes them
 // with itself. No Qt type but the opaque QWidget appears here.
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -634,11 +635,31 @@ private:
 };
 
 // ---------------------------------------------------------------- chart
-// Stands in for a line chart that is created but never shown or filled.
+// Stands in for a line chart that is created but never shown or filled: it
+// keeps its series' points and draws nothing.
+class TLineSeries {
+public:
+    void Clear() { points_.clear(); }
+    void AddXY(double x, double y) { points_.push_back({x, y}); }
+    int Count() const { return int(points_.size()); }
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& t) { title_ = t; }
+
+private:
+    std::vector<std::pair<double, double>> points_;
+    std::string title_;
+};
+
 class TChart : public TWinControl {
 public:
     explicit TChart(TWinControl* parent);
     bool TakesFocus() const override { return false; }
+    TLineSeries* AddSeries();  // owned by the chart
+    int SeriesCount() const { return int(series_.size()); }
+    TLineSeries* Series(int index) const { return series_.at(std::size_t(index)).get(); }
+
+private:
+    std::vector<std::unique_ptr<TLineSeries>> series_;
 };
 
 // ------------------------------------------------------------------ timer

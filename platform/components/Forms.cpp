@@ -196,6 +196,8 @@ void EnsureDispatcher() {
     if (dispatcher || !qApp) return;
     dispatcher = new Dispatcher;
     qApp->installEventFilter(dispatcher);
+    // The close box only hides forms; the application ends by Terminate.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 int HandlerDepth() { return g_depth; }
