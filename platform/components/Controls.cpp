@@ -82,7 +82,11 @@ TControl::TControl(TWinControl* parent, QWidget* widget) : widget_(widget) {
         if (auto* w = dynamic_cast<TWinControl*>(this))
             for (TControl* c : w->children_) c->ParentFontChanged(font_);
     };
-    if (parent) SetParent(parent);
+    if (parent) {
+        inConstructor_ = true;  // the kind of control is not known yet
+        SetParent(parent);
+        inConstructor_ = false;
+    }
     TControl::ApplyFont();
 }
 
@@ -120,6 +124,19 @@ void TControl::SetParent(TWinControl* parent) {
         if (parentFont_) ParentFontChanged(parent->font_);
     }
     widget_->setVisible(parent && visible_);
+    if (!inConstructor_ && !dynamic_cast<TWinControl*>(this)) StackAsGraphic();
+}
+
+void TControl::StackAsGraphic() {
+    if (!parent_) return;
+    for (QObject* o : parent_->widget_->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == widget_) continue;
+        if (dynamic_cast<TWinControl*>(qvn::ui::ControlAt(w)) && qvn::ui::ControlAt(w) != parent_) {
+            widget_->stackUnder(w);
+            return;
+        }
+    }
 }
 
 TForm* TControl::ParentForm() const {
@@ -271,6 +288,7 @@ TLabel::TLabel(TWinControl* parent) : TControl(parent, new QLabel) {
     SetBounds(0, 0, 65, 13);
     UpdateText();
     ApplyFont();
+    StackAsGraphic();
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -546,6 +564,7 @@ TSpeedButton::TSpeedButton(TWinControl* parent) : TControl(parent, new QToolButt
     QObject::connect(b, &QToolButton::clicked, [this] {
         if (!destroying_) FromQt([this] { Click(); });
     });
+    StackAsGraphic();
 }
 TSpeedButton::~TSpeedButton() = default;
 
@@ -1088,6 +1107,7 @@ bool TProgressBar::WidgetEvent(QEvent* e) {
 TImage::TImage(TWinControl* parent) : TControl(parent, new QLabel), picture_(std::make_unique<TBitmap>()) {
     SetBounds(0, 0, 105, 105);
     picture_->OnChange = [this] { ShowPicture(); };
+    StackAsGraphic();
 }
 TImage::~TImage() = default;
 

@@ -112,6 +112,9 @@ protected:
     void SetOpaque(bool opaque);
     // Runs after every change of the geometry.
     virtual void BoundsChanged() {}
+    // Graphic controls (labels, images, speed buttons) lie under every
+    // windowed sibling, as the library drew them on the parent itself.
+    void StackAsGraphic();
     bool opaque_ = false;
     bool destroying_ = false;
 
@@ -124,6 +127,7 @@ private:
     TFont font_;
     bool parentFont_ = true;
     bool inParentFont_ = false;
+    bool inConstructor_ = false;
     TColor color_ = clBtnFace;
     bool enabled_ = true;
     bool visible_ = true;

@@ -109,7 +109,8 @@ public:
         CloseButton->SetBounds(170, 260, 75, 25);
         CloseButton->SetCaption("CLOSE");
 
-        Chart = new TChart(this);
+        Chart = new TChart(this);  // a placeholder nobody looks at
+        Chart->SetVisible(false);
         Timer = new TTimer;
         Timer->SetEnabled(false);
 
