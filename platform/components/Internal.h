@@ -51,6 +51,9 @@ int HandlerDepth();
 
 // True when windows must not block: the offscreen platform (tests).
 bool Headless();
+// Makes the layer block as on a desktop even offscreen (tests of the real
+// modal loops and message boxes).
+void ForceInteractive(bool on);
 
 // How a file dialog's settings are given to Qt's own dialog.
 void SetUpFileDialog(QFileDialog& dlg, const TFileDialog& d);
