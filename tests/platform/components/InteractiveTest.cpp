@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <filesystem>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include "platform/components/Components.h"
 #include "platform/components/Internal.h"
 #include "platform/components/Testing.h"
+#include "support/ScratchDir.h"
 
 namespace t = qvn::testing;
 
@@ -70,6 +73,37 @@ TEST_F(Interactive, QtMessageBoxAnswersWithThePressedButton) {
         return true;
     });
     EXPECT_EQ(Application->MessageBox("Changes have been made", "", MB_OKCANCEL), IDCANCEL);
+}
+
+TEST_F(Interactive, QtsOwnFileDialogChoiceBecomesFileNameAndCurrentFolder) {
+    qvn::test::ScratchDir scratch;
+    std::filesystem::create_directories(scratch.Path() / "sub");
+    scratch.Write("sub/default.demo", "x");
+    std::string folder = (scratch.Path() / "sub").string();
+    TOpenDialog dlg;
+    dlg.SetInitialDir(folder);
+    dlg.SetFilter("Demo files|*.demo|All files|*.*");
+    Soon([&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd) return false;
+        EXPECT_TRUE(fd->testOption(QFileDialog::DontUseNativeDialog));
+        fd->selectNameFilter("All files (*.*)");
+        fd->selectFile(QString::fromStdString(folder + "/default.demo"));
+        static_cast<QDialog*>(fd)->accept();  // as the Open button does
+        return true;
+    });
+    ASSERT_TRUE(dlg.Execute());
+    EXPECT_EQ(std::filesystem::path(dlg.FileName()), scratch.Path() / "sub" / "default.demo");
+    EXPECT_EQ(std::filesystem::current_path(), scratch.Path() / "sub");
+    EXPECT_EQ(dlg.FilterIndex(), 2);
+
+    Soon([&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd) return false;
+        fd->reject();
+        return true;
+    });
+    EXPECT_FALSE(dlg.Execute());
 }
 
 }  // namespace
