@@ -3,10 +3,8 @@
 // volume, bass and treble, a two-channel mixer, DRC, main control register).
 #include <cstdint>
 
-#include "drivers/Mcr7k1a.h"
-#include "drivers/Mixer.h"
-#include "drivers/Tone.h"
-#include "drivers/Volume.h"
+#include "drivers/McrBits.h"
+#include "drivers/ValueRecords.h"
 #include "drivers/ZVA7000.h"
 
 class TVolumeForm7K1A;

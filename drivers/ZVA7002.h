@@ -4,12 +4,8 @@
 // the all-pass mode, analog control register, six-byte DRC).
 #include <cstdint>
 
-#include "drivers/Loudness.h"
-#include "drivers/Mcr2_7k2a.h"
-#include "drivers/Mcr7k2a.h"
-#include "drivers/Mixer.h"
-#include "drivers/Tone.h"
-#include "drivers/Volume.h"
+#include "drivers/ValueRecords.h"
+#include "drivers/McrBits.h"
 #include "drivers/ZVA7000.h"
 
 class TVolumeForm7K1A;
