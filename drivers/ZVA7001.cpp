@@ -15,13 +15,6 @@
 #include "family1/Tone7K1A.h"
 #include "family1/Vol7K1A.h"
 
-TEQBank7001::TEQBank7001() {
-    std::memset(LeftBiquad, 0, sizeof LeftBiquad);
-    std::memset(RightBiquad, 0, sizeof RightBiquad);
-    std::memset(LeftValid, 0, sizeof LeftValid);
-    std::memset(RightValid, 0, sizeof RightValid);
-}
-
 TZVA7001::TZVA7001(int position, std::uint8_t address, const char* label) {
     CurrentBank = 0;
     DeviceIndex[0] = position;

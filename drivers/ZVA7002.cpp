@@ -17,13 +17,6 @@
 #include "family1/Tone7K2A.h"
 #include "family1/Vol7K1A.h"
 
-TEQBank7002::TEQBank7002() {
-    std::memset(LeftBiquad, 0, sizeof LeftBiquad);
-    std::memset(RightBiquad, 0, sizeof RightBiquad);
-    std::memset(LeftValid, 0, sizeof LeftValid);
-    std::memset(RightValid, 0, sizeof RightValid);
-}
-
 TZVA7002::TZVA7002(int position, std::uint8_t address, const char* label, std::uint8_t isModel4) {
     CurrentBank = 0;
     DeviceIndex[0] = position;

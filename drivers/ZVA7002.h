@@ -3,6 +3,7 @@
 // per channel, three stereo mixers, loudness, two main control registers with
 // the all-pass mode, analog control register, six-byte DRC).
 #include <cstdint>
+#include <cstring>
 
 #include "drivers/ValueRecords.h"
 #include "drivers/McrBits.h"
@@ -27,7 +28,13 @@ public:
     std::uint8_t RightBiquad[BiquadCount][256];
     std::uint8_t LeftValid[BiquadCount];
     std::uint8_t RightValid[BiquadCount];
-    TEQBank7002();
+    // A new bank is all zero: no byte, no valid biquad.
+    TEQBank7002() {
+        std::memset(LeftBiquad, 0, sizeof LeftBiquad);
+        std::memset(RightBiquad, 0, sizeof RightBiquad);
+        std::memset(LeftValid, 0, sizeof LeftValid);
+        std::memset(RightValid, 0, sizeof RightValid);
+    }
 };
 
 class TZVA7002 : public TZVA7000 {
