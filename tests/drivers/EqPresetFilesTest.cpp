@@ -394,3 +394,41 @@ TEST(EqHexText, ParsePairs) {
         EXPECT_EQ(buffer[n], 0);
     }
 }
+
+// The sample presets of the working folder read as both models read them.
+TEST_F(EqPresetFiles, SamplePresetsOfTheWorkingFolder) {
+    dir.CopyFrom(qvn::test::SampleDataDir());
+    struct Case {
+        const char* name;
+        int model2Biquads;  // per channel
+        float volume, treble, bass;
+    };
+    const Case cases[] = {
+        {"BASS.EQ", 7, -10.0f, 0.0f, 3.0f},
+        {"VOCAL.EQ", 7, -12.0f, 1.5f, -2.0f},
+        {"TREBLE.EQ", 6, -10.0f, 3.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TModel1Bank m1;
+        ASSERT_EQ(m1.Load(c.name), 1);
+        EXPECT_EQ(ValidList(m1.bank.LeftValid, 6), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(ValidList(m1.bank.RightValid, 6), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        EXPECT_FLOAT_EQ(m1.volume.GetLeftVolume(), c.volume);
+        EXPECT_EQ(m1.volume.GetRightMute(), 0);
+        EXPECT_FLOAT_EQ(m1.tone.GetTreble(), c.treble);
+        EXPECT_FLOAT_EQ(m1.tone.GetBass(), c.bass);
+        EXPECT_FLOAT_EQ(m1.mixer.GetCh1Gain(), -6.0f);
+        EXPECT_FLOAT_EQ(m1.mixer.GetCh2Gain(), -6.0f);
+        EXPECT_EQ(m1.mixer.GetCh2Mute(), 0);
+
+        TModel2Bank m2;
+        ASSERT_EQ(m2.Load(c.name), 1);
+        EXPECT_EQ(static_cast<int>(ValidList(m2.bank.LeftValid, 7).size()), c.model2Biquads);
+        EXPECT_EQ(static_cast<int>(ValidList(m2.bank.RightValid, 7).size()), c.model2Biquads);
+        EXPECT_FLOAT_EQ(m2.mixer[0].GetCh1Gain(), -6.0f);
+        EXPECT_FLOAT_EQ(m2.mixer[1].GetCh2Gain(), -70.0f);
+        EXPECT_FLOAT_EQ(m2.loudness.GetLeftGain(), -12.0f);
+        EXPECT_FLOAT_EQ(m2.loudness.GetRightGain(), -12.0f);
+    }
+}
