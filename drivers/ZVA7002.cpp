@@ -92,10 +92,10 @@ void TZVA7002::CreateWindows() {
     PlaceDeviceWindow(AnalogControlForm, *this);
     if (IsModel4 == 0) {
         // The model-2 chip has no monaural inputs.
-        TStringList& items = AnalogControlForm->SelectAnalogInputRadioGroup->Items();
+        TStringList* items = AnalogControlForm->SelectAnalogInputRadioGroup->Items();
         for (const char* name : {"B Left Monaural", "B Right Monaural"}) {
-            const int i = items.IndexOf(name);
-            if (i >= 0) items.Delete(i);
+            const int i = items->IndexOf(name);
+            if (i >= 0) items->Delete(i);
         }
     }
     GraphicEQForm = new TGraphicEQForm7K1A(this);
