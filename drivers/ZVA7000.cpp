@@ -31,5 +31,6 @@ std::string TZVA7000::LabelText() const {
 
 void TZVA7000::SetLabel(const char* label) {
     std::memset(Label, 0, sizeof Label);
-    if (label) std::strncpy(Label, label, sizeof Label);
+    if (!label) return;
+    for (std::size_t i = 0; i < sizeof Label && label[i] != '\0'; ++i) Label[i] = label[i];
 }

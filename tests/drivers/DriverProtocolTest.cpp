@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,17 @@
 #include "drivers/ZVA7001.h"
 #include "drivers/ZVA7002.h"
 #include "family1/AnalogControlUnit.h"
+#include "family1/DRC7K1A.h"
 #include "family1/DRC7K2A.h"
 #include "family1/EQSelect7K2A.h"
 #include "family1/Format7K1A.h"
 #include "family1/Format7K2A.h"
 #include "family1/GraphicEQ7K1A.h"
+#include "family1/Loud7K2A.h"
 #include "family1/Mix7K1A.h"
+#include "family1/Mix7K2A.h"
 #include "family1/Tone7K1A.h"
+#include "family1/Tone7K2A.h"
 #include "family1/Vol7K1A.h"
 
 using qvn::test::DriverBench;
@@ -493,4 +498,24 @@ TEST(DriverBase, LabelIsSixteenCharacters) {
     EXPECT_EQ(shortLabel.GetBank(), 0);
     EXPECT_EQ(shortLabel.SetBank(4), 4);
     EXPECT_EQ(shortLabel.GetBank(), 4);
+}
+
+// An exception while the windows of position 0 are shown closes the
+// device's windows (muting the chip) and warns; the driver stays usable.
+TEST_F(DriverTest, Model1ShowFailureAtCreationClosesTheWindows) {
+    class FailingDriver : public TZVA7001 {
+    public:
+        using TZVA7001::TZVA7001;
+        void ShowMixer() override { throw std::runtime_error("no resources"); }
+    };
+    FailingDriver driver(0, 0x68, "Chip");
+    driver.CreateWindows();
+    EXPECT_EQ(host.warnings, 1);
+    EXPECT_FALSE(driver.VolumeForm->Visible());
+    const Writes writes = bench.Writes();
+    ASSERT_GE(writes.size(), 3u);
+    EXPECT_EQ(Writes(writes.end() - 3, writes.end()), (Writes{kVolumeMuted, kMixer1Ch1Muted, kMixer1Ch2Muted}));
+    bench.Clear();
+    driver.ShowVolume();
+    EXPECT_TRUE(driver.VolumeForm->Visible());
 }
