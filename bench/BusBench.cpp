@@ -53,7 +53,7 @@ private:
 
 struct Calibrated {
     SlowPort port;
-    TI2CForm master;
+    TI2CForm master{TI2CForm::NoCalibration};
     double calibrationUs = 0;
     double calibratedKHz = 0;
     Calibrated() {
@@ -101,7 +101,7 @@ void ReportEdges(benchmark::State& state, const std::vector<SlowPort::Edge>& e) 
 void BM_StartUpCalibration(benchmark::State& state) {
     SlowPort port;
     TI2CForm::SetPortIo(&port);
-    TI2CForm master;
+    TI2CForm master{TI2CForm::NoCalibration};
     master.SetPortAddresses(1);
     double khz = 0;
     for (auto _ : state) khz = master.CalibrateTiming();

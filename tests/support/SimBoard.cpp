@@ -336,7 +336,7 @@ SimBus::SimBus() {
     board.Attach();
     savedBypass = I2CBypass;
     I2CBypass = 0;
-    master_ = std::make_unique<TI2CForm>();
+    master_ = std::make_unique<TI2CForm>(TI2CForm::NoCalibration);
     master_->SetPortAddresses(1);  // the board sits at 0x378
     master_->SclCount = 8;
     master_->HalfSclCount = 4;
