@@ -12,7 +12,7 @@ bool OpenDocument(const std::string& path);
 using DocumentOpener = std::function<bool(const std::string&)>;
 DocumentOpener SetDocumentOpener(DocumentOpener opener);
 
-// Width in pixels of the primary screen (needs the application object).
+// Width in pixels of the primary screen; 0 without an application object or screen.
 int ScreenWidth();
 
 }  // namespace qvn::sys

@@ -15,7 +15,8 @@ struct DecimalResult {
 // Reads decimal text with the grammar of the C library's decimal conversion:
 // leading blanks, optional sign, digits, ".", digits, optional exponent; stops
 // at the first character that does not fit. Hexadecimal floats, "inf" and
-// "nan" are not numbers here (they read as 0 with nothing used).
+// "nan" are not numbers here: "inf" and "nan" read as 0 with nothing used,
+// "0x1A" reads as the decimal 0 before the "x" (one character used).
 DecimalResult ReadDecimal(std::string_view text);
 
 // Shorthand for ReadDecimal(text).value.
