@@ -143,3 +143,40 @@ TEST(ConfigFile, FatalMessages) {
 }
 
 }  // namespace
+
+#include "support/ScratchDir.h"
+
+namespace {
+
+TEST(ConfigFile, ReadsCrLfFileAndRefusesMissingOne) {
+    qvn::test::ScratchDir dir;
+    dir.Write("qv_main.DAT", "{{ZVA7002\r\n  68 Main EQ\r\n{{M\r\n   2\r\n{{D\r\nT\r\n");
+    ConfigDescription d;
+    ASSERT_TRUE(qvn::app::ReadConfigurationFile("QV_MAIN.dat", d));
+    ASSERT_EQ(d.DeviceCount, 1);
+    EXPECT_STREQ(d.DeviceLabel[0], "Main EQ");
+    EXPECT_EQ(SettingsText(d), "P2BT");
+    EXPECT_FALSE(qvn::app::ReadConfigurationFile("absent.dat", d));
+    EXPECT_FALSE(qvn::app::ReadConfigurationFile("", d));
+}
+
+TEST(ConfigFile, SampleFilesOfTheWorkingFolder) {
+    struct Sample {
+        const char* file;
+        int count;
+        const char* firstType;
+    };
+    for (const Sample& s : {Sample{"QV_MAIN.dat", 2, "ZVA7002"}, Sample{"QV_7100x2.dat", 2, "ZVA7100"},
+                            Sample{"QV_FOUR.dat", 4, "ZVA7002"}}) {
+        SCOPED_TRACE(s.file);
+        ConfigDescription d;
+        ASSERT_TRUE(qvn::app::ReadConfigurationFile((qvn::test::SampleDataDir() / s.file).string(), d));
+        EXPECT_EQ(d.fatal, ConfigDescription::None);
+        EXPECT_EQ(d.DeviceCount, s.count);
+        EXPECT_STREQ(d.DeviceType[0], s.firstType);
+        EXPECT_EQ(d.DeviceAddress[0], 0x68);
+        EXPECT_EQ(SettingsText(d), "P1BT");
+    }
+}
+
+}  // namespace
