@@ -17,11 +17,17 @@ TraceSink& Sink() {
 }  // namespace
 
 void Trace(const std::string& line) {
-    std::lock_guard<std::mutex> lock(SinkMutex());
-    if (Sink()) {
-        Sink()(line);
+    TraceSink sink;
+    {
+        std::lock_guard<std::mutex> lock(SinkMutex());
+        sink = Sink();
+    }
+    // Called outside the lock, so a sink may itself trace or swap the sink.
+    if (sink) {
+        sink(line);
         return;
     }
+    // One write per line keeps lines from different threads whole.
     std::string out = line;
     out += '\n';
     std::fwrite(out.data(), 1, out.size(), stderr);

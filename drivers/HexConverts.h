@@ -1,0 +1,44 @@
+#pragma once
+// Fixed-point converters of the second family: decimal text to the signed
+// 5.23 (four data bytes) and 25.23 (eight data bytes) register words and back.
+//
+// Every buffer is laid out like a register entry: byte 0 is the subaddress,
+// which the converters never read or write; the data bytes follow, most
+// significant first.
+#include <cstdint>
+#include <string_view>
+
+// Unsigned value of nibbles[start] .. nibbles[2 * byteCount - 1], most
+// significant first; exact for up to 48 bits.
+std::uint64_t NibblesValue(const std::uint8_t* nibbles, int byteCount, int start);
+
+class THexConvertForm {
+public:
+    // Text buffers the readers need, terminator included.
+    static constexpr int kCoefficientTextSize = 28;
+    static constexpr int kWideCoefficientTextSize = 34;
+
+    // Data bytes 1-4 := the 5.23 word of the number at the start of the text:
+    // scaled by 2^23, clamped to 28 bits, truncated toward zero.
+    static void EncodeCoefficient(std::string_view text, std::uint8_t* bytes);
+    // Data bytes 1-8 := the 25.23 word, clamped to 48 bits.
+    static void EncodeWideCoefficient(std::string_view text, std::uint8_t* bytes);
+
+    // "%25.23f" of the word in data bytes 1-4 (top nibble ignored), read at
+    // single precision; text must hold kCoefficientTextSize characters.
+    static void CoefficientText(const std::uint8_t* bytes, char* text);
+    // The same for the 25.23 word in data bytes 1-8 (bytes 1-2 ignored); text
+    // must hold kWideCoefficientTextSize characters.
+    static void WideCoefficientText(const std::uint8_t* bytes, char* text);
+
+    // Reader behind the two above: data bytes 1..byteCount, the first
+    // skippedNibbles nibbles ignored, a two's-complement word of
+    // integerBits + fractionBits bits scaled by 2^fractionBits. The caller's
+    // text buffer must hold the "%25.23f" text of the largest value of that
+    // width (wider words than 25.23 are not supported).
+    static void FixedPointText(const std::uint8_t* bytes, char* text, int byteCount,
+                               int integerBits, int fractionBits, int skippedNibbles);
+
+    // 0-9 for "0"-"9", 10-15 for "A"-"F" and "a"-"f", 0 for anything else.
+    static int HexCharValue(char c);
+};
