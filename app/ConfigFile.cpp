@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "drivers/Helpers.h"
 #include "platform/system/TextFiles.h"
 
 namespace qvn::app {
@@ -24,17 +25,6 @@ struct LineBuffer {
         return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
     }
 };
-
-// Address digits as the file's format reads them: only '0'-'9' and 'A'-'F'
-// are hexadecimal, anything else gives what the arithmetic makes of it.
-int AddressDigitValue(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return (u >= '0' && u <= '9') ? u - 48 : u - 55;
-}
-
-std::uint8_t AddressFromDigits(const char* text) {
-    return static_cast<std::uint8_t>((16 * AddressDigitValue(text[0]) + AddressDigitValue(text[1])) & 0xFF);
-}
 
 class Reader {
 public:
@@ -84,7 +74,7 @@ private:
         std::memcpy(out_.DeviceType[n], buffer_.text + 2, 7);
         out_.DeviceType[n][7] = 0;
         ReadNext();
-        out_.DeviceAddress[n] = AddressFromDigits(buffer_.text + 2);
+        out_.DeviceAddress[n] = HexPairToByte(buffer_.text + 2);
         std::memset(out_.DeviceLabel[n], 0, sizeof out_.DeviceLabel[n]);
         if (fixedLabel)
             std::strncpy(out_.DeviceLabel[n], fixedLabel, 15);

@@ -10,7 +10,7 @@
 
 namespace qvn::app::login {
 
-constexpr int DefaultIterations = 200000;
+constexpr int DefaultIterations = 100000;  // about 0.3 s per accepted text here
 constexpr int MaxIterations = 10000000;
 
 // <configuration folder>/qvn/login, the folder from QStandardPaths (XDG_CONFIG_HOME).
