@@ -6,6 +6,8 @@
 
 #include "platform/system/Numbers.h"
 
+THexConvertForm* HexConvertForm = nullptr;
+
 namespace {
 
 // The number at the start of the text. The reader already refuses "nan",
@@ -91,4 +93,15 @@ int THexConvertForm::HexCharValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return 0;
+}
+
+std::string THexConvertForm::ByteEditText(std::uint8_t value) {
+    static const char kDigits[] = "0123456789abcdef";
+    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+}
+
+std::uint8_t THexConvertForm::ByteFromEditText(std::string_view text) {
+    int high = text.size() > 0 ? HexCharValue(text[0]) : 0;
+    int low = text.size() > 1 ? HexCharValue(text[1]) : 0;
+    return static_cast<std::uint8_t>(high * 16 + low);
 }

@@ -6,6 +6,7 @@
 // which the converters never read or write; the data bytes follow, most
 // significant first.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Unsigned value of nibbles[start] .. nibbles[2 * byteCount - 1], most
@@ -41,4 +42,13 @@ public:
 
     // 0-9 for "0"-"9", 10-15 for "A"-"F" and "a"-"f", 0 for anything else.
     static int HexCharValue(char c);
+
+    // The converter window's byte edits: a byte is shown as two lower-case
+    // hex digits; an edit's first two characters are read back as the high
+    // and low digit, a missing one counting as 0 and the rest ignored.
+    static std::string ByteEditText(std::uint8_t value);
+    static std::uint8_t ByteFromEditText(std::string_view text);
 };
+
+// The one instance made at start-up; the converters need no instance.
+extern THexConvertForm* HexConvertForm;

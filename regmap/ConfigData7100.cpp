@@ -1,5 +1,7 @@
 #include "regmap/ConfigData7100.h"
 
+TConfigData7100Form* ConfigData7100Form = nullptr;
+
 TConfigData7100Form::TConfigData7100Form() { InitRegisterMap(); }
 
 TConfigData7100Form::TConfigData7100Form(std::uint8_t address) : FDeviceAddress(address) {

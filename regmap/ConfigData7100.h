@@ -185,3 +185,7 @@ public:
     // The record of the entry at the position.
     void SaveEntry(int position, TRegisterFileWriter& out);
 };
+
+// The start-up instance, made by the entry point; it serves no chip. The
+// chips' maps are kept in the device table.
+extern TConfigData7100Form* ConfigData7100Form;

@@ -159,6 +159,17 @@ TEST(HexConvert, HexCharValue) {
     for (const auto& c : cases) EXPECT_EQ(THexConvertForm::HexCharValue(c.c), c.value) << int(c.c);
 }
 
+TEST(HexConvert, ByteEditTexts) {
+    EXPECT_EQ(THexConvertForm::ByteEditText(0x00), "00");
+    EXPECT_EQ(THexConvertForm::ByteEditText(0x05), "05");
+    EXPECT_EQ(THexConvertForm::ByteEditText(0xF3), "f3");
+    const struct {
+        const char* text;
+        std::uint8_t value;
+    } cases[] = {{"f3", 0xF3}, {"F3", 0xF3}, {"5", 0x50}, {"", 0x00}, {"123", 0x12}, {"g7", 0x07}, {" 7", 0x07}};
+    for (const auto& c : cases) EXPECT_EQ(THexConvertForm::ByteFromEditText(c.text), c.value) << c.text;
+}
+
 TEST(HexConvert, NibblesValueSkipsLeadingNibbles) {
     const std::uint8_t nibbles[] = {0xF, 0x1, 0x2, 0x3, 0x4, 0x5};
     EXPECT_EQ(NibblesValue(nibbles, 3, 1), 0x12345u);

@@ -1,0 +1,137 @@
+#pragma once
+// The I2C bus master over the parallel port, without any window: the port
+// bits, the line sequences, the three transfers, the reset pulse, the sticky
+// error state and the bus timing. TI2CForm (bus/I2CForm.h) is this plus its
+// "SCL Adjust" window; everything here works with no window system, so tests
+// and tools can construct a TI2CForm, set its counts or calibrate, and run
+// transfers; a failure is then only returned.
+//
+// Port registers (base 0x378, 0x278 or 0x3BC):
+//   data    base     out  bit 2: the board's reset line (only the reset pulse writes it)
+//   status  base+1   in   bit 6: SCL as seen on the bus, bit 3: SDA (1 = high)
+//   control base+2   out  bit 0: SDA, bit 1: SCL; 1 = released, 0 = driven low
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "bus/PortIo.h"
+#include "bus/Timing.h"
+
+class TDataLog;
+
+// Which parallel port the master drives: 1 = 0x378, 2 = 0x278, 3 = 0x3BC;
+// 0 at start, which counts as 1. Set from the configuration file.
+extern int PortSelection;
+// Bypass: no port is written, every port read is 0x40 (every acknowledge
+// succeeds while the bus is not in its error state, every byte reads 0).
+extern unsigned char I2CBypass;
+
+class TI2CBusMaster {
+public:
+    // Called by ReportTransferResult after every failed transfer. The main
+    // window sets it: it shows "ACK Error: RESET!" in its first error label,
+    // turns the Reset font red, stops SATimer and, while its AckErrorCount is
+    // 0, shows the ACK error dialog modally and counts AckErrorCount up.
+    // Without it (tools, tests) a failure is only returned.
+    using TransferFailureHook = std::function<void()>;
+    static TransferFailureHook SetTransferFailureHook(TransferFailureHook hook);
+
+    // The main window's PortShadow, read afresh by each write of the reset
+    // pulse; without a source the start-up value 0x20 is used.
+    static void SetPortShadowSource(std::function<uint8_t()> source);
+
+    // The port all bus masters use: nullptr restores the direct port.
+    static void SetPortIo(PortIo* port);
+    static PortIo* CurrentPortIo();
+
+    // Settings: they write the globals only, no bus master needed.
+    static void SelectPortFromDigit(char digit);     // '1'..'3', else 1
+    static void SetBypassFromLetter(char letter);    // 'T' or 't' on, else off
+    static void SetBypass(bool flag);
+    static void SetDataLog(TDataLog* log);
+
+    // Fixes the ports from PortSelection; no calibration yet (see
+    // CalibrateTiming). The counts start at values that make a working bus
+    // with the simulated board or in bypass.
+    TI2CBusMaster();
+    virtual ~TI2CBusMaster() = default;
+    TI2CBusMaster(const TI2CBusMaster&) = delete;
+    TI2CBusMaster& operator=(const TI2CBusMaster&) = delete;
+
+    void SetPortAddresses(int selection);
+
+    // Transfers: true when acknowledged as stated; each ends with
+    // ReportTransferResult. A missing acknowledge never cuts a transfer short.
+    // Write: START, address & 0xFE, the bytes, STOP; true when the address and
+    // the last byte were acknowledged (length 0: the address alone).
+    bool I2CWrite(uint8_t address, int length, const uint8_t* bytes);
+    // As I2CWrite with the subaddress sent after the address; the log shows
+    // the address and the data bytes only.
+    bool I2CWriteWithSubaddress(uint8_t address, uint8_t subaddress, int length, const uint8_t* bytes);
+    // START, address | 1, buffer[start..end-1] read (master acknowledges all
+    // but the last), STOP; true when the address was acknowledged. Not logged.
+    bool I2CRead(uint8_t address, int start, int end, uint8_t* buffer);
+
+    // Data register: shadow, 1 ms, shadow | 0x04, 1 ms, shadow, 5 ms.
+    void PulseResetLine();
+    // Leaves the bus error state: recalibrates the acknowledge wait for 1000
+    // microseconds and copies it to the stretch wait; the clock stays.
+    void ClearBusErrors();
+    void ReportTransferResult(bool result);
+    // The bus is in its error state (an acknowledge wait timed out).
+    bool InBusError() const { return AckWaitCount <= 1; }
+
+    // Busy wait on the stopwatch; 1, or 0 when interrupted by an exception.
+    // Ends after 3,000,000 readings at most.
+    static int DelayMicroseconds(double microseconds);
+    // Spin count whose clock pulse (three control writes, two spins) lasts at
+    // least the target, averaged over twenty passes; frequency = 1000 / mean
+    // pulse in kHz. 1 on success; 0 (outputs unwritten) without a clock or
+    // after an exception.
+    int CalibrateLoopCount(double targetMicroseconds, unsigned int& count, double& frequencyKHz);
+    // The start-up calibration: acknowledge wait (1000 us), then the clock
+    // (10 us); the status line shows "Cnt=<count> kHz=<frequency>". Returns
+    // the clock frequency in kHz.
+    double CalibrateTiming();
+
+    static std::string FormatCountText(unsigned int count);                             // "Cnt=412"
+    static std::string FormatCountFrequencyText(unsigned int count, double frequency);  // "Cnt=412 kHz=99"
+
+    int ControlPort = 0;
+    int DataPort = 0;
+    int StatusPort = 0;
+    uint32_t SclCount = 200;       // spin steps of the delay P (half a clock period)
+    uint32_t HalfSclCount = 100;   // spin steps of the delay H (a quarter period)
+    int32_t AckWaitCount = 1000;   // most polls of one acknowledge wait; 0 after a time-out
+    int32_t StretchWaitCount = 1000;  // most polls of one clock-stretch wait; 0 after a time-out
+
+protected:
+    // The window's RECALIBRATE button turns lime; nothing without a window.
+    virtual void CalibrationStarted() {}
+
+private:
+    void WritePort(int port, uint8_t value);
+    uint8_t ReadPort(int port);
+    void Control(uint8_t value) { WritePort(ControlPort, value); }
+
+    bool WriteTransfer(uint8_t address, const uint8_t* subaddress, int length, const uint8_t* bytes);
+    void SendStart();
+    void SendStop();
+    bool WriteByte(uint8_t value);
+    uint8_t ReadByte();
+    void SendAck();
+    void SendNack();
+    bool WaitForAck();
+    bool WaitForSclHigh();
+    bool AckPending();
+    bool SclLow();
+    void HalfPeriodDelay();
+    void PeriodDelay();
+
+    struct Probe {
+        uint32_t count;
+        double time;
+    };
+    Probe Measure(CMicroSecondCounter& stopwatch, uint32_t count);
+    Probe CalibrationPass(CMicroSecondCounter& stopwatch, double target);
+};
