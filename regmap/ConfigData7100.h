@@ -4,7 +4,9 @@
 // data bytes here and then have the map send the entry; register files,
 // filter files and the EEPROM image work on the same copy.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "regmap/RegisterTable.h"
 
@@ -184,6 +186,67 @@ public:
     void LoadEntry(int position, TRegisterFileReader& in);
     // The record of the entry at the position.
     void SaveEntry(int position, TRegisterFileWriter& out);
+
+    // ---- register transfers, register files, filter files -----------------
+    // Every transfer goes to the map's device address through the bus master.
+
+    // Sends the entry holding the subaddress as its send operation does (the
+    // seeds at 0xC7 with read-back, 0xF0 followed by the busy wait); 0xFD to
+    // 0xFF are never sent.
+    void SendRegister(std::uint8_t subaddress);
+    bool SendCh1Volume();
+    bool SendCh2Volume();
+    bool SendCh3Volume();
+    bool SendBassCodes();
+    bool SendTrebleCodes();
+    // Write, subaddress write and read of the register into its entry.
+    void ReadRegister(std::uint8_t subaddress);
+    // start up to end - 1 one at a time; start alone when end is not above it.
+    void ReadRegisterRange(std::uint8_t start, std::uint8_t end);
+    // start up to end - 1 in one read; start alone when end is not above it.
+    void BlockReadRegisters(std::uint8_t start, std::uint8_t end);
+    // start up to end inclusive in one write; start alone when end is below it.
+    void BlockWriteRegisters(std::uint8_t start, std::uint8_t end);
+    // Data bytes of the entries start to last inclusive (start alone when
+    // last is below it).
+    int DataByteCount(std::uint8_t start, std::uint8_t last) const;
+    // Polls the status register while its bit 0 is set, 1000 times at most.
+    void WaitWhileBusy();
+    void SetMuteAll(bool mute);
+    void SetChannelMute(int channel, bool mute);
+    // Data byte 1 of entry 0xF0 is 0xFF.
+    bool IsMuted() const;
+    // Mute and unmute the chip around a bulk change; the map keeps the
+    // user's mute, and neither acts while the user has muted.
+    void MuteOutputs();
+    void ReleaseMute();
+
+    // Register files (".cfg"). A file that cannot be opened or written shows
+    // "Error: " and its name on the status line.
+    void SaveRegisterFile(const std::string& name);
+    void LoadRegisterFile(const std::string& name);
+    void LoadAndSend(const std::string& name);
+    void LoadAndBlockSend(const std::string& name);
+    void SaveRegisters(TRegisterFileWriter& out);
+    void LoadRegisters(TRegisterFileReader& in);
+    void FindSubaddressRange(TRegisterFileReader& in, std::uint8_t& lowest, std::uint8_t& highest);
+    void SendFileRecords(TRegisterFileReader& in);
+    static int HexDigitValue(int c);
+    static std::vector<std::uint8_t> ReadHexBytes(int count, TRegisterFileReader& in);
+    static void WriteHexByte(TRegisterFileWriter& out, std::uint8_t value);
+
+    // Filter files (".EQ710X", ".LD710X", ".DR710X"): selector is the channel
+    // or group, kind 0 (loudness, DRC), 4 or 12 (biquads per group).
+    void LoadFilterFileNamed(int selector, int kind, const std::string& name);
+    void LoadFilterFile(int selector, int kind, TRegisterFileReader& in);
+
+private:
+    // Subaddress write and read of `count` data bytes into buffer[1..count];
+    // true only when the bytes really came from the chip.
+    bool ReadBack(std::uint8_t subaddress, std::uint8_t* buffer, int count);
+    // Body of a record for the subaddress into its entry, when a file may
+    // set that entry at all.
+    void LoadRecord(std::uint8_t subaddress, TRegisterFileReader& in);
 };
 
 // The start-up instance, made by the entry point; it serves no chip. The

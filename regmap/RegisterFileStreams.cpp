@@ -2,7 +2,10 @@
 
 #include <cctype>
 
-#include "platform/system/TextFiles.h"
+#include <filesystem>
+#include <fstream>
+
+#include "platform/system/Files.h"
 
 namespace qvn::regmap {
 
@@ -31,18 +34,20 @@ using qvn::regmap::RecordHeader;
 using qvn::regmap::RecordSyntax;
 
 bool TRegisterFileReader::Open(const std::string& name) {
-    std::vector<std::string> lines;
-    if (!qvn::sys::ReadAllLines(name, lines)) return false;
+    // Read whole: the send and scan passes go over the file again. Whether
+    // the last line has a line end matters ("X0" at the very end is a cut-off
+    // header, "X0" and a line feed a complete one), so no line reader here.
+    const std::string path = qvn::sys::ResolveExistingName(name);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
     text_.clear();
     pos_ = 0;
-    for (const std::string& line : lines) {
-        for (char c : line) {
-            if (c == '\x1a') return true;  // end of file in text mode
-            if (c != '\r') text_.push_back(c);
-        }
-        // A missing line end after the last line reads the same: a line feed
-        // is dropped everywhere a record allows text.
-        text_.push_back('\n');
+    char c;
+    while (file.get(c)) {
+        if (c == '\x1a') break;  // end of file in text mode
+        if (c != '\r') text_.push_back(c);
     }
     return true;
 }

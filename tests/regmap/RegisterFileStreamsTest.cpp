@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "regmap/RegisterFileStreams.h"
+#include "support/ScratchDir.h"
 
 using qvn::regmap::RecordHeader;
 using qvn::regmap::RecordSyntax;
@@ -124,4 +125,34 @@ TEST(RegisterFileWriter, HexBytesAreTwoLowerCaseDigitsAndABlank) {
     out.WriteHexByte(0x0A);
     out.WriteHexByte(0xCB);
     EXPECT_EQ(out.Text(), "00 0a cb ");
+}
+
+TEST(RegisterFileReaderOpen, ReadsAsTextModeDoes) {
+    qvn::test::ScratchDir dir;
+    // CR dropped, LF and CR LF alike, nothing after a Ctrl-Z.
+    dir.Write("a.cfg", "X01 \r\n11 22\r\n33 44 \nX02 \x1aX03 ");
+    TRegisterFileReader in;
+    ASSERT_TRUE(in.Open("a.cfg"));
+    auto first = in.NextHeader(RecordSyntax::RegisterFile);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(in.ReadHexBytes(5), (std::vector<std::uint8_t>{0x30, 0x11, 0x22, 0x33, 0x44}));
+    auto second = in.NextHeader(RecordSyntax::RegisterFile);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->subaddress, 0x02);
+    EXPECT_FALSE(in.NextHeader(RecordSyntax::RegisterFile));
+
+    // Relative names match ignoring case, as the windows list them upper-cased.
+    TRegisterFileReader upper;
+    EXPECT_TRUE(upper.Open("A.CFG"));
+    TRegisterFileReader missing;
+    EXPECT_FALSE(missing.Open("missing.cfg"));
+    EXPECT_FALSE(missing.Open(""));
+    EXPECT_FALSE(missing.Open("."));
+
+    // The last line needs no line end, and none is made up: a header cut off
+    // by the end stays cut off.
+    dir.Write("cut.cfg", "X0");
+    TRegisterFileReader cut;
+    ASSERT_TRUE(cut.Open("cut.cfg"));
+    EXPECT_FALSE(cut.NextHeader(RecordSyntax::RegisterFile));
 }
