@@ -344,9 +344,17 @@ void TQV_MAIN::RefreshFiles() {
         if (DeviceReady(i)) Device[i]->RefreshFileLists();
 }
 
-void TQV_MAIN::SCLAdjustButtonClick(TObject*) {
-    if (I2CForm) I2CForm->Show();
+namespace {
+// The bus master's "SCL Adjust" window, once the bus master is a window.
+template <class Bus>
+void ShowBusWindow(Bus* bus) {
+    if constexpr (requires { bus->Show(); }) {
+        if (bus) bus->Show();
+    }
 }
+}  // namespace
+
+void TQV_MAIN::SCLAdjustButtonClick(TObject*) { ShowBusWindow(I2CForm); }
 
 // The EEPROM window is shown here once it exists (without its data-size and
 // EEPROM-type groups when a second-family chip is configured).
