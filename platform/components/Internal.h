@@ -16,6 +16,8 @@ struct TBitmap::Impl {
 };
 
 class QObject;
+class QFileDialog;
+class TFileDialog;
 class TControl;
 class TForm;
 
@@ -49,6 +51,9 @@ int HandlerDepth();
 
 // True when windows must not block: the offscreen platform (tests).
 bool Headless();
+
+// How a file dialog's settings are given to Qt's own dialog.
+void SetUpFileDialog(QFileDialog& dlg, const TFileDialog& d);
 
 // Active-form bookkeeping shared by forms and the dispatcher.
 void FormCreated(TForm* f);
