@@ -289,6 +289,13 @@ TEST_F(MainWindow, HelpOpensTheManualOfTheWorkingFolderOrShowsTheFileOpenError) 
     qvn::sys::SetDocumentOpener(old);
 }
 
+TEST_F(MainWindow, SclAdjustShowsTheBusMastersWindow) {
+    StartTwoFakes();
+    EXPECT_FALSE(I2CForm->Visible());
+    ASSERT_TRUE(Click(QV_MAIN->SCLAdjustButton));
+    EXPECT_TRUE(I2CForm->Visible());
+}
+
 TEST_F(MainWindow, AboutShowsTheAboutBox) {
     StartTwoFakes();
     ASSERT_TRUE(Click(QV_MAIN->QV_MAIN_About));
