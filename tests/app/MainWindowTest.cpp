@@ -434,3 +434,31 @@ TEST_F(MainWindow, WholeStartUpInACopyOfTheSampleFolder) {
 
 }  // namespace
 }  // namespace qvn::test
+
+namespace qvn::test {
+namespace {
+
+// The real ender: Exit ends the process with code 0 from inside the click,
+// and a failed rebuild of the preset list with code 1.
+TEST_F(MainWindow, ExitEndsTheProcessForReal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    StartTwoFakes();
+    EXPECT_EXIT(
+        {
+            qvn::app::SetProcessEnder(nullptr);
+            Click(QV_MAIN->ExitButton);
+            std::_Exit(7);  // not reached
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            qvn::app::SetProcessEnder(nullptr);
+            std::filesystem::remove(scratch.Path() / "ALLPASS.EQ");
+            Click(QV_MAIN->ResetButton);
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
+}  // namespace qvn::test
