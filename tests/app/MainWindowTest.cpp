@@ -289,6 +289,13 @@ TEST_F(MainWindow, HelpOpensTheManualOfTheWorkingFolderOrShowsTheFileOpenError) 
     qvn::sys::SetDocumentOpener(old);
 }
 
+TEST_F(MainWindow, SclAdjustShowsTheBusMastersWindow) {
+    StartTwoFakes();
+    EXPECT_FALSE(I2CForm->Visible());
+    ASSERT_TRUE(Click(QV_MAIN->SCLAdjustButton));
+    EXPECT_TRUE(I2CForm->Visible());
+}
+
 TEST_F(MainWindow, AboutShowsTheAboutBox) {
     StartTwoFakes();
     ASSERT_TRUE(Click(QV_MAIN->QV_MAIN_About));
@@ -423,6 +430,34 @@ TEST_F(MainWindow, WholeStartUpInACopyOfTheSampleFolder) {
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_EQ(Device[0], nullptr);
     EXPECT_EQ(Device[1], nullptr);
+}
+
+}  // namespace
+}  // namespace qvn::test
+
+namespace qvn::test {
+namespace {
+
+// The real ender: Exit ends the process with code 0 from inside the click,
+// and a failed rebuild of the preset list with code 1.
+TEST_F(MainWindow, ExitEndsTheProcessForReal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    StartTwoFakes();
+    EXPECT_EXIT(
+        {
+            qvn::app::SetProcessEnder(nullptr);
+            Click(QV_MAIN->ExitButton);
+            std::_Exit(7);  // not reached
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            qvn::app::SetProcessEnder(nullptr);
+            std::filesystem::remove(scratch.Path() / "ALLPASS.EQ");
+            Click(QV_MAIN->ResetButton);
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace
