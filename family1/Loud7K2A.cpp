@@ -1,0 +1,87 @@
+#include "family1/Loud7K2A.h"
+
+#include "bus/I2CForm.h"
+#include "drivers/Loudness.h"
+#include "family1/GainTables.h"
+
+TLoudnessForm7K2A::TLoudnessForm7K2A(std::uint8_t address, TLoudness* loudnessBanks, int* bank,
+                                     TComponent*)
+    : TStereoLevelForm(address, bank), LoudnessBanks(loudnessBanks) {
+    MinPosition = 0;
+    MutePosition = 176;
+    ZeroPosition = 36;
+    BuildLayout();
+    ConnectChannels();
+    OnCreate = [this] { FormCreate(); };
+    Create();
+}
+
+TLoudness& TLoudnessForm7K2A::Current() { return LoudnessBanks[*Bank]; }
+
+std::uint8_t TLoudnessForm7K2A::Ganged() { return Current().GetGang(); }
+void TLoudnessForm7K2A::SetGanged(std::uint8_t gang) { Current().SetGang(gang); }
+
+void TLoudnessForm7K2A::ConnectChannels() {
+    LeftCh.Bar = LoudnessLTrackBar;
+    LeftCh.UpDown = LeftLoudnessUpDown;
+    LeftCh.Readout = LoudnessLReadout;
+    LeftCh.MuteButton = MuteLoudnessLButton;
+    LeftCh.ZeroButton = ZeroLoudnessLeftButton;
+    LeftCh.Level = [this] { return Current().GetLeftGain(); };
+    LeftCh.SetLevel = [this](float dB) { Current().SetLeftGain(dB); };
+    LeftCh.Muted = [this] { return Current().GetLeftMute(); };
+    LeftCh.SetMuted = [this](std::uint8_t m) { Current().SetLeftMute(m); };
+    LeftCh.Convert = [this](float dB) { return ConvertLoudnessData(dB); };
+    LeftCh.Code = &LeftGainCode;
+
+    RightCh.Bar = LoudnessRTrackBar;
+    RightCh.UpDown = RightLoudnessUpDown;
+    RightCh.Readout = LoudnessRReadout;
+    RightCh.MuteButton = MuteLoudnessRButton;
+    RightCh.ZeroButton = ZeroLoudnessRightButton;
+    RightCh.Level = [this] { return Current().GetRightGain(); };
+    RightCh.SetLevel = [this](float dB) { Current().SetRightGain(dB); };
+    RightCh.Muted = [this] { return Current().GetRightMute(); };
+    RightCh.SetMuted = [this](std::uint8_t m) { Current().SetRightMute(m); };
+    RightCh.Convert = [this](float dB) { return ConvertLoudnessData(dB); };
+    RightCh.Code = &RightGainCode;
+
+    LinkButton = LoudnessLinkButton;
+    RightLabel = LoudnessRLabel;
+    ScaleLabels[0] = LoudnessVUText1;
+    ScaleLabels[1] = LoudnessVUText2;
+    ScaleLabels[2] = LoudnessVUText3;
+}
+
+// Unlike the volume window it leaves the bank records alone.
+void TLoudnessForm7K2A::FormCreate() { ShowCreated(); }
+
+int TLoudnessForm7K2A::ConvertLoudnessData(float dB) { return ::ConvertLoudnessData(dB); }
+
+bool TLoudnessForm7K2A::SendI2CLoudnessData() {
+    const auto left = LoudnessRegisterBytes(LeftGainCode, 1);
+    const auto right = LoudnessRegisterBytes(RightGainCode, 2);
+    I2CForm->I2CWrite(Address, 4, left.data());
+    return I2CForm->I2CWrite(Address, 4, right.data());
+}
+
+void TLoudnessForm7K2A::MuteLoudness() {
+    const std::uint8_t left[4] = {0x23, 0, 0, 0};
+    const std::uint8_t right[4] = {0x24, 0, 0, 0};
+    I2CForm->I2CWrite(Address, 4, left);
+    I2CForm->I2CWrite(Address, 4, right);
+}
+
+void TLoudnessForm7K2A::UnMuteLoudness() { FormActivate(); }
+
+// A ganged bank is shown with the left channel's level and mute, and its
+// record takes them over.
+void TLoudnessForm7K2A::FormActivate() {
+    ChangeEnabled = 0;
+    if (Ganged())
+        ShowGanged();
+    else
+        ShowUnganged();
+    ShowAndSendChannels();
+    ChangeEnabled = 1;
+}

@@ -1,0 +1,84 @@
+#include "family1/Vol7K1A.h"
+
+#include "bus/I2CForm.h"
+#include "drivers/Volume.h"
+#include "family1/GainTables.h"
+
+TVolumeForm7K1A::TVolumeForm7K1A(std::uint8_t address, TVolume* volumeBanks, int* bank,
+                                 TComponent*)
+    : TStereoLevelForm(address, bank), VolumeBanks(volumeBanks) {
+    MinPosition = 0;
+    MutePosition = 176;
+    ZeroPosition = 36;
+    BuildLayout();
+    ConnectChannels();
+    OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormActivate(); };
+    Create();
+}
+
+TVolume& TVolumeForm7K1A::Current() { return VolumeBanks[*Bank]; }
+
+void TVolumeForm7K1A::ConnectChannels() {
+    LeftCh.Bar = VolLTrackBar;
+    LeftCh.UpDown = LeftVolUpDown;
+    LeftCh.Readout = VolLReadout;
+    LeftCh.MuteButton = MuteVolLButton;
+    LeftCh.ZeroButton = ZeroVolLeftButton;
+    LeftCh.Level = [this] { return Current().GetLeftVolume(); };
+    LeftCh.SetLevel = [this](float dB) { Current().SetLeftVolume(dB); };
+    LeftCh.Muted = [this] { return Current().GetLeftMute(); };
+    LeftCh.SetMuted = [this](std::uint8_t m) { Current().SetLeftMute(m); };
+    LeftCh.Convert = [this](float dB) { return ConvertVolumeData(dB); };
+    LeftCh.Code = &LeftGainCode;
+
+    RightCh.Bar = VolRTrackBar;
+    RightCh.UpDown = RightVolUpDown;
+    RightCh.Readout = VolRReadout;
+    RightCh.MuteButton = MuteVolRButton;
+    RightCh.ZeroButton = ZeroVolRightButton;
+    RightCh.Level = [this] { return Current().GetRightVolume(); };
+    RightCh.SetLevel = [this](float dB) { Current().SetRightVolume(dB); };
+    RightCh.Muted = [this] { return Current().GetRightMute(); };
+    RightCh.SetMuted = [this](std::uint8_t m) { Current().SetRightMute(m); };
+    RightCh.Convert = [this](float dB) { return ConvertVolumeData(dB); };
+    RightCh.Code = &RightGainCode;
+
+    LinkButton = VolLinkButton;
+    RightLabel = VolRLabel;
+    ScaleLabels[0] = VolVUText1;
+    ScaleLabels[1] = VolVUText2;
+    ScaleLabels[2] = VolVUText3;
+}
+
+void TVolumeForm7K1A::FormCreate() {
+    // The window starts muted and ganged; the bank's file or the user
+    // unmutes it. Nothing is written yet.
+    Current().SetRightMute(1);
+    Current().SetLeftMute(1);
+    Gang = 1;
+    ShowCreated();
+}
+
+int TVolumeForm7K1A::ConvertVolumeData(float dB) { return ::ConvertVolumeData(dB); }
+
+bool TVolumeForm7K1A::SendI2CVolData() {
+    const auto bytes = VolumeRegisterBytes(LeftGainCode, RightGainCode);
+    for (int i = 0; i < 6; ++i) VolumeData[i] = bytes[i + 1];
+    return I2CForm->I2CWrite(Address, 7, bytes.data());
+}
+
+bool TVolumeForm7K1A::MuteVolume() {
+    const std::uint8_t bytes[7] = {0x04, 0, 0, 0, 0, 0, 0};
+    return I2CForm->I2CWrite(Address, 7, bytes);
+}
+
+void TVolumeForm7K1A::UnMuteVolume() { FormActivate(); }
+
+// The gang is not looked at: a bank with different levels is shown and
+// written as stored until the next left change copies the left level.
+void TVolumeForm7K1A::FormActivate() {
+    ChangeEnabled = 0;
+    ShowAndSendChannels();
+    ChangeEnabled = 1;
+}
