@@ -1,6 +1,7 @@
 #include <QApplication>
-#include <QWidget>
 #include <clocale>
+
+#include "app/Entry.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -8,9 +9,5 @@ int main(int argc, char** argv) {
     // printed with ".", so the C library must stay in the "C" locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("QVN");
-    QWidget w;
-    w.setWindowTitle("QV MAIN");
-    w.resize(400, 200);
-    w.show();
-    return app.exec();
+    return qvn::app::RunEntry();
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bus/BusStatus.h"
+#include "platform/system/Files.h"
 
 TDataLog* DataLog = nullptr;
 
@@ -38,8 +39,9 @@ int TDataLog::Open() {
         std::fclose(File);
         File = nullptr;
     }
-    // Binary, so the line ends are exactly the CR LF written below.
-    File = std::fopen(FileName, "wb");
+    // A log left by an earlier run in another case is the same file. Binary,
+    // so the line ends are exactly the CR LF written below.
+    File = std::fopen(qvn::sys::ResolveExistingName(FileName).c_str(), "wb");
     if (!File) {
         Logging = 0;
         qvn::bus::ShowStatus("DataLog.txt open error", true);

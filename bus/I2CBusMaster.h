@@ -2,9 +2,9 @@
 // The I2C bus master over the parallel port, without any window: the port
 // bits, the line sequences, the three transfers, the reset pulse, the sticky
 // error state and the bus timing. TI2CForm (bus/I2CForm.h) is this plus its
-// "SCL Adjust" window; everything here works with no window system, so tests
-// and tools can construct a TI2CForm, set its counts or calibrate, and run
-// transfers; a failure is then only returned.
+// "SCL Adjust" window. Nothing here needs a window system: a program without
+// one (a benchmark, a command) can use a TI2CBusMaster, set its counts or
+// calibrate, and run transfers; a failure is then only returned.
 //
 // Port registers (base 0x378, 0x278 or 0x3BC):
 //   data    base     out  bit 2: the board's reset line (only the reset pulse writes it)

@@ -5,16 +5,26 @@
 // Every buffer is laid out like a register entry: byte 0 is the subaddress,
 // which the converters never read or write; the data bytes follow, most
 // significant first.
+//
+// The converters are static and keep no state, so the register map and the
+// windows use them without an instance and without the window system. The
+// form also carries a small converter window of its own, which the program
+// never shows.
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/components/Forms.h"
 
 // Unsigned value of nibbles[start] .. nibbles[2 * byteCount - 1], most
 // significant first; exact for up to 48 bits.
 std::uint64_t NibblesValue(const std::uint8_t* nibbles, int byteCount, int start);
 
-class THexConvertForm {
+class THexConvertForm : public TForm {
 public:
+    explicit THexConvertForm(TComponent* owner = nullptr);
+    ~THexConvertForm() override;
+
     // Text buffers the readers need, terminator included.
     static constexpr int kCoefficientTextSize = 28;
     static constexpr int kWideCoefficientTextSize = 34;
@@ -48,6 +58,38 @@ public:
     // and low digit, a missing one counting as 0 and the rest ignored.
     static std::string ByteEditText(std::uint8_t value);
     static std::uint8_t ByteFromEditText(std::string_view text);
+
+    // ---- the converter window
+
+    TLabel* Byte1Label = nullptr;
+    TLabel* Byte2Label = nullptr;
+    TLabel* Byte3Label = nullptr;
+    TLabel* Byte4Label = nullptr;
+    TEdit* Byte1Edit = nullptr;
+    TEdit* Byte2Edit = nullptr;
+    TEdit* Byte3Edit = nullptr;
+    TEdit* Byte4Edit = nullptr;
+    TLabel* FloatLabel = nullptr;
+    TEdit* FloatEdit = nullptr;
+    TButton* EnterFloatButton = nullptr;  // the default button
+    TButton* EnterByteButton = nullptr;
+    TButton* CancelButton = nullptr;      // "STOP"
+
+    // The text's 5.23 word into the buffer, then data bytes 1-4 into the
+    // byte edits.
+    void FloatToByteTexts(std::string_view text, std::uint8_t* bytes);
+    // The byte edits into data bytes 1-4, then their value into the text
+    // buffer (kCoefficientTextSize characters) and the float edit.
+    void BytesToFloatText(std::uint8_t* bytes, char* text);
+
+    void EnterFloatButtonClick();
+    void EnterByteButtonClick();
+    void FloatEditChange();
+    // Ends the process at once with exit code 1, without any clean-up.
+    [[noreturn]] void CancelButtonClick();
+
+private:
+    TEdit* ByteEdit(int i) const;
 };
 
 // The one instance made at start-up; the converters need no instance.

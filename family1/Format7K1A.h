@@ -2,9 +2,10 @@
 // TFormatForm7K1A: the serial format window of a model-1 chip; owns the main
 // control register (subaddress 0x01), which it sends while it is created.
 //
-// The surface the model-1 driver relies on: creation, InitMCR, SetFormat,
-// StepFormatLoad and the fast-load switch, and the register value that the
-// EEPROM image reads. The format lists come with the window's layout.
+// The register is kept as the OR of its fields, each taken from the list
+// item the user picked. A pick only marks the choice as pending (status line
+// and the button's "Set"); the chip gets it with the button, with a device
+// reset or with the next bank download, which all send the held register.
 #include <cstdint>
 
 #include "platform/components/Forms.h"
@@ -16,6 +17,19 @@ public:
     // Asks the driver for the chip address (TZVA7000::GetAddress).
     explicit TFormatForm7K1A(TZVA7000* driver, TComponent* owner = nullptr);
 
+    // ---- components (forms/Format7K1ALayout.cpp) ----
+    TPanel* InitPanel = nullptr;
+    TBitBtn* SetFormatButton = nullptr;
+    TPanel* OutputSelectPanel = nullptr;
+    TLabel* OutputLabel = nullptr;
+    TLabel* InputLabel = nullptr;
+    TComboBox* OutputFormatComboBox = nullptr;
+    TComboBox* InputFormatComboBox = nullptr;
+    TPanel* WordLengthSelectPanel = nullptr;
+    TLabel* BitsLabel = nullptr;
+    TComboBox* WordLengthComboBox = nullptr;
+    TButton* CloseButton = nullptr;
+
     TZVA7000* Driver = nullptr;  // not owned
     std::uint8_t SavedMcr = 0;   // the register while fast load is on
     std::uint8_t Address = 0;
@@ -24,10 +38,11 @@ public:
     std::uint8_t OutputFormatBits = 0;
     std::uint8_t FixedBits1 = 0;
     std::uint8_t FixedBits2 = 0;
-    std::uint8_t Mcr = 0;
+    std::uint8_t Mcr = 0;  // also the EEPROM image's main control register byte
 
     void FormCreate();
-    // Every field to its default (18 bit, I2S in and out: 0x69); sends nothing.
+    // Every field to its default (18 bit, I2S in and out: 0x69) and the lists
+    // to the matching items; sends nothing.
     void InitMCR();
     // [0x01, Mcr].
     bool SetFormat();
@@ -36,6 +51,14 @@ public:
     void SetToFastLoadMode();
     void ResetToNormalAfterFastLoad();
 
+    // List handlers: take the picked item's bits, send nothing.
+    void WordLengthSelect();
+    void I2SInputSelect();
+    void I2SOutputSelect();
+    void CloseButtonClick();
+
 private:
+    void BuildLayout();
     void ComposeMcr();
+    void ShowChoicePending();
 };

@@ -5,12 +5,11 @@
 #include "drivers/Mcr2_7k2a.h"
 #include "drivers/Mcr7k2a.h"
 #include "drivers/ZVA7000.h"
+#include "family1/FormatCodes.h"
 
 TFormatForm7K2A::TFormatForm7K2A(TZVA7000* driver, TComponent*) : Driver(driver) {
     Address = Driver->GetAddress();
-    SetCaption("ZVA7002 Format");
-    SetClientWidth(150);
-    SetClientHeight(205);
+    BuildLayout();
     OnCreate = [this] { FormCreate(); };
     Create();
 }
@@ -33,6 +32,8 @@ void TFormatForm7K2A::InitMCR() {
     SerialModeBits = TMcr7k2a::SerialI2S();
     FixedBits3 = TMcr7k2a::FixedField3();
     FixedBits4 = TMcr7k2a::FixedField4();
+    WordLengthComboBox->SetItemIndex(Mcr7K2AWordLengthItem(WordLengthBits));
+    InputFormatComboBox->SetItemIndex(Mcr7K2ASerialModeItem(SerialModeBits));
     ComposeMcr1();
 }
 
@@ -43,16 +44,18 @@ void TFormatForm7K2A::InitMCR2() {
 }
 
 bool TFormatForm7K2A::SetFormat() {
-    const std::uint8_t bytes[2] = {0x01, Mcr1};
-    return I2CForm->I2CWrite(Address, 2, bytes);
+    const auto bytes = McrRegisterBytes(Mcr1);
+    return I2CForm->I2CWrite(Address, 2, bytes.data());
 }
 
 bool TFormatForm7K2A::SetMCR2() {
-    const std::uint8_t bytes[2] = {0x43, Mcr2};
-    return I2CForm->I2CWrite(Address, 2, bytes);
+    const auto bytes = Mcr2RegisterBytes(Mcr2);
+    return I2CForm->I2CWrite(Address, 2, bytes.data());
 }
 
 void TFormatForm7K2A::StepFormatLoad() {
+    SetFormatButton->SetCaption("Format");
+    SetFormatButton->Font()->SetColor(clBlack);
     DriverHost().SetStatusColours(TStatusColour::Purple, TStatusColour::Yellow);
     Driver->Mute();
     SetFormat();
@@ -71,26 +74,47 @@ void TFormatForm7K2A::ResetToNormalAfterFastLoad() {
     SetFormat();
 }
 
-void TFormatForm7K2A::SetToAllpassMode() {
-    AllpassBits = TMcr2_7k2a::AllpassMode();
+void TFormatForm7K2A::ComposeMcr2AndSend() {
     Mcr2 = static_cast<std::uint8_t>(DownloadBits | AllpassBits);
     SetMCR2();
+}
+
+void TFormatForm7K2A::SetToAllpassMode() {
+    AllpassBits = TMcr2_7k2a::AllpassMode();
+    ComposeMcr2AndSend();
 }
 
 void TFormatForm7K2A::SetNormalMode() {
     AllpassBits = TMcr2_7k2a::NormalMode();
-    Mcr2 = static_cast<std::uint8_t>(DownloadBits | AllpassBits);
-    SetMCR2();
+    ComposeMcr2AndSend();
 }
 
 void TFormatForm7K2A::SetToDownLoadBassAndTreb() {
     DownloadBits = TMcr2_7k2a::BassTrebleDownload();
-    Mcr2 = static_cast<std::uint8_t>(DownloadBits | AllpassBits);
-    SetMCR2();
+    ComposeMcr2AndSend();
 }
 
 void TFormatForm7K2A::SetToNormalBassAndTreb() {
     DownloadBits = TMcr2_7k2a::NormalBassTreble();
-    Mcr2 = static_cast<std::uint8_t>(DownloadBits | AllpassBits);
-    SetMCR2();
+    ComposeMcr2AndSend();
 }
+
+void TFormatForm7K2A::ShowChoicePending() {
+    DriverHost().SetStatus("Press Set Format; When Ready", TStatusColour::Red, TStatusColour::Yellow);
+    SetFormatButton->SetCaption("Set");
+    SetFormatButton->Font()->SetColor(clLime);
+}
+
+void TFormatForm7K2A::WordLengthSelect() {
+    ShowChoicePending();
+    WordLengthBits = Mcr7K2AWordLengthBits(WordLengthComboBox->ItemIndex());
+    ComposeMcr1();
+}
+
+void TFormatForm7K2A::SerialModeSelect() {
+    ShowChoicePending();
+    SerialModeBits = Mcr7K2ASerialModeBits(InputFormatComboBox->ItemIndex());
+    ComposeMcr1();
+}
+
+void TFormatForm7K2A::CloseButtonClick() { Hide(); }

@@ -1,18 +1,30 @@
 #include "family1/Tone7K2A.h"
 
+#include "app/DeviceTable.h"
+#include "app/Dialogs.h"
 #include "bus/I2CForm.h"
+#include "drivers/DataException.h"
+#include "drivers/DriverHost.h"
 #include "drivers/Helpers.h"
-#include "drivers/Tone.h"
+#include "drivers/ZVA7002.h"
+#include "family1/Format7K2A.h"
+#include "family1/ToneReadout.h"
 #include "family1/ToneTables.h"
-#include "platform/system/Files.h"
+
+namespace {
+constexpr int ZeroPosition = 36;
+}
 
 TToneForm7K2A::TToneForm7K2A(std::uint8_t address, TTone* toneBanks, int* bank, TComponent*)
     : ToneBanks(toneBanks), Bank(bank), Address(address) {
-    SetCaption("ZVA7002 Tone");
-    SetClientWidth(167);
-    SetClientHeight(331);
+    BuildLayout();
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
+    Create();
+}
+
+TToneForm7K2A::TToneForm7K2A(TComponent*) : ToneBanks(&ownBank_), Bank(&ownBankIndex_) {
+    BuildLayout();
     Create();
 }
 
@@ -20,17 +32,41 @@ TTone& TToneForm7K2A::Current() { return ToneBanks[*Bank]; }
 
 void TToneForm7K2A::FormCreate() {
     GetBTFileNameList();
-    BassPosition = 36;
-    TreblePosition = 36;
+    BassTrackBar->SetPosition(ZeroPosition);
+    BassUpDown->SetPosition(ZeroPosition);
+    TrebleTrackBar->SetPosition(ZeroPosition);
+    TrebleUpDown->SetPosition(ZeroPosition);
+    BassReadout->SetCaption("0.0 dB");
+    TrebleReadout->SetCaption("0.0 dB");
+    ToneVUText1->SetCaption("+18.0");
+    ToneVUText3->SetCaption("-18.0");
+    ZeroBassButton->SetEnabled(false);
+    ZeroTrebleButton->SetEnabled(false);
 }
 
 void TToneForm7K2A::GetBTFileNameList() {
-    BTFileNames = qvn::sys::FindFiles("*.bt", 50);
-    BTPanelVisible = !BTFileNames.empty();
+    BT_ComboBox->Items()->Clear();
+    const int count = Tables.GetBTFileNameList();
+    if (count == 0) {
+        // Once gone the panel stays away: the window keeps its shorter size.
+        if (BTPanel->Visible()) {
+            const int height = BTPanel->Height();
+            BTPanel->Hide();
+            NormalOperationButton->Hide();
+            DownLoadButton->Hide();
+            BT_ComboBox->Hide();
+            CloseButton->SetTop(CloseButton->Top() - height);
+            TonePanel->SetHeight(TonePanel->Height() - height);
+            SetClientHeight(ClientHeight() - height);
+        }
+        return;
+    }
+    for (const std::string& name : Tables.BtFileNames()) BT_ComboBox->Items()->Add(name);
+    BT_ComboBox->SetItemIndex(0);
 }
 
-std::uint8_t TToneForm7K2A::ConvertBassData(float dB) { return ConvertBassData7K2A(dB); }
-std::uint8_t TToneForm7K2A::ConvertTrebleData(float dB) { return ConvertTrebleData7K2A(dB); }
+std::uint8_t TToneForm7K2A::ConvertBassData(float dB) { return Tables.ConvertBassData(dB); }
+std::uint8_t TToneForm7K2A::ConvertTrebleData(float dB) { return Tables.ConvertTrebleData(dB); }
 
 bool TToneForm7K2A::SendI2CBassData() {
     LastBassCode = ConvertBassData(Current().GetBass());
@@ -44,35 +80,114 @@ bool TToneForm7K2A::SendI2CTrebleData() {
     return I2CForm->I2CWrite(Address, 2, bytes.data());
 }
 
+void TToneForm7K2A::ChangeBass() {
+    ShowToneLevel(BassReadout, Current().GetBass());
+    ZeroBassButton->SetEnabled(BassTrackBar->Position() != ZeroPosition);
+}
+
+void TToneForm7K2A::ChangeTreble() {
+    ShowToneLevel(TrebleReadout, Current().GetTreble());
+    ZeroTrebleButton->SetEnabled(TrebleTrackBar->Position() != ZeroPosition);
+}
+
 void TToneForm7K2A::ChangeBassPosition() {
-    ClampToRange(&BassPosition, 0, 72);
-    Current().SetBassFromPosition(BassPosition);
+    int position = BassTrackBar->Position();
+    ClampToRange(&position, 0, 72);
+    BassUpDown->SetPosition(position);
+    Current().SetBassFromPosition(position);
+    ChangeBass();
     SendI2CBassData();
 }
 
 void TToneForm7K2A::ChangeTreblePosition() {
-    ClampToRange(&TreblePosition, 0, 72);
-    Current().SetTrebleFromPosition(TreblePosition);
+    int position = TrebleTrackBar->Position();
+    ClampToRange(&position, 0, 72);
+    TrebleUpDown->SetPosition(position);
+    Current().SetTrebleFromPosition(position);
+    ChangeTreble();
     SendI2CTrebleData();
 }
 
-void TToneForm7K2A::MoveBass(int position) {
-    ClampToRange(&position, 0, 72);
-    if (position == BassPosition) return;
-    BassPosition = position;
+void TToneForm7K2A::UpDownBassChange() {
+    BassTrackBar->SetPosition(BassUpDown->Position());
     ChangeBassPosition();
 }
 
-void TToneForm7K2A::MoveTreble(int position) {
-    ClampToRange(&position, 0, 72);
-    if (position == TreblePosition) return;
-    TreblePosition = position;
+void TToneForm7K2A::UpDownTrebleChange() {
+    TrebleTrackBar->SetPosition(TrebleUpDown->Position());
     ChangeTreblePosition();
 }
 
+void TToneForm7K2A::ZeroBassControl() {
+    BassTrackBar->SetPosition(ZeroPosition);
+    ChangeBassPosition();
+}
+
+void TToneForm7K2A::ZeroTrebleControl() {
+    TrebleTrackBar->SetPosition(ZeroPosition);
+    ChangeTreblePosition();
+}
+
+void TToneForm7K2A::CloseButtonClick() { Hide(); }
+
 void TToneForm7K2A::FormActivate() {
-    MoveBass(DbToPosition(Current().GetBass()));
-    MoveTreble(DbToPosition(Current().GetTreble()));
+    const int bass = DbToPosition(Current().GetBass());
+    BassTrackBar->SetPosition(bass);
+    BassUpDown->SetPosition(bass);
+    const int treble = DbToPosition(Current().GetTreble());
+    TrebleTrackBar->SetPosition(treble);
+    TrebleUpDown->SetPosition(treble);
     SendI2CTrebleData();
     SendI2CBassData();
+}
+
+TZVA7002* TToneForm7K2A::OwningDriver() const {
+    for (int i = 0; i < DeviceCount && i < 4; ++i) {
+        auto* driver = dynamic_cast<TZVA7002*>(Device[i]);
+        if (driver && driver->ToneForm == this) return driver;
+    }
+    return nullptr;
+}
+
+void TToneForm7K2A::ReportDataError(const std::string& message) {
+    DriverHost().SetStatus(message, TStatusColour::Red, TStatusColour::Unchanged);
+    if (!DataErrorDialogForm) return;
+    DataErrorDialogForm->ErrorLabel->SetCaption(message);
+    DataErrorDialogForm->ShowModal();
+}
+
+void TToneForm7K2A::DownLoadButtonClick() {
+    TZVA7002* driver = OwningDriver();
+    try {
+        // Typed text is no list entry: without a picked entry there is no
+        // file to read.
+        const int index = BT_ComboBox->ItemIndex();
+        if (index < 0 || index >= BT_ComboBox->Items()->Count())
+            throw TDataException("Error: No table list file selected");
+        // Both data files are read whole before anything changes.
+        Tables.LoadTables(BT_ComboBox->Items()->Strings(index));
+    } catch (const TDataException& e) {
+        // The chip never left normal operation: show it so again before the
+        // dialog (closing it re-activates the window, which re-sends its
+        // codes through the tables in use).
+        restoringMode_ = true;
+        NormalOperationButton->SetChecked(true);
+        restoringMode_ = false;
+        ReportDataError(e.what());
+        return;
+    }
+    if (driver && driver->FormatForm) driver->FormatForm->SetToDownLoadBassAndTreb();
+    const TBassTrebleData& bass = Tables.BassData();
+    const TBassTrebleData& treble = Tables.TrebleData();
+    I2CForm->I2CWriteWithSubaddress(Address, BassCoefficientAddress, bass.CoefficientCount,
+                                    bass.Coefficients.data());
+    I2CForm->I2CWriteWithSubaddress(Address, TrebleCoefficientAddress, treble.CoefficientCount,
+                                    treble.Coefficients.data());
+}
+
+void TToneForm7K2A::NormalOperationButtonClick() {
+    if (restoringMode_) return;
+    Tables.SetNormalOperation();
+    TZVA7002* driver = OwningDriver();
+    if (driver && driver->FormatForm) driver->FormatForm->SetToNormalBassAndTreb();
 }

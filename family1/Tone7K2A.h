@@ -1,28 +1,60 @@
 #pragma once
 // TToneForm7K2A: the bass and treble window of a model-2 or model-4 chip;
-// bass in register 0x06, treble in 0x05. Activation writes treble first.
+// bass in register 0x06, treble in 0x05. It works as the model-1 window
+// (its own two tables; activation writes treble first, without trace) and
+// adds the bass and treble table panel: with "Download Mode" the window
+// reads the table list picked in BT_ComboBox and the .BS and .TR files it
+// names, switches the chip's second control register to download, writes
+// the two 118-byte coefficient blocks to 30 and 31 and from then on takes
+// its codes from the downloaded gain tables; "Normal Operation" switches
+// back to the built-in filters and tables.
 //
-// The surface the model-2 driver relies on: creation, activation (also run
-// by the driver after every bank download), the list of bass and treble
-// table files and the codes last sent. The positions stand for the track
-// bars until the window's layout brings them; the table download comes with
-// the window.
+// A table list or data file that fails to read is reported on the status
+// line and in the data error dialog; the chip gets nothing, and the window
+// shows "Normal Operation" again with its tables as they were.
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "drivers/Tone.h"
+#include "family1/BassTrebleTables.h"
 #include "platform/components/Forms.h"
 
-class TTone;
+class TZVA7002;
 
 class TToneForm7K2A : public TForm {
 public:
+    // The window always edits toneBanks[*bank]. No owner: the driver owns it.
     TToneForm7K2A(std::uint8_t address, TTone* toneBanks, int* bank, TComponent* owner = nullptr);
+    // The bare form: components only, nothing to edit.
+    explicit TToneForm7K2A(TComponent* owner);
 
-    // The "*.bt" table list files of the current directory (at most 50).
-    std::vector<std::string> BTFileNames;
-    // The download panel is shown only when there is a table list file.
-    bool BTPanelVisible = false;
+    // ---- components (forms/Tone7K2ALayout.cpp) ----
+    TPanel* TonePanel = nullptr;
+    TLabel* ToneLabel = nullptr;
+    TLabel* BassLabel = nullptr;
+    TLabel* TrebleLabel = nullptr;
+    TLabel* ToneVUText1 = nullptr;
+    TLabel* ToneVUText2 = nullptr;
+    TLabel* ToneVUText3 = nullptr;
+    TTrackBar* BassTrackBar = nullptr;
+    TTrackBar* TrebleTrackBar = nullptr;
+    TUpDown* BassUpDown = nullptr;
+    TUpDown* TrebleUpDown = nullptr;
+    TBitBtn* ZeroBassButton = nullptr;
+    TBitBtn* ZeroTrebleButton = nullptr;
+    TLabel* BassReadout = nullptr;
+    TLabel* TrebleReadout = nullptr;
+    TButton* CloseButton = nullptr;
+    TPanel* BTPanel = nullptr;
+    TRadioButton* NormalOperationButton = nullptr;
+    TRadioButton* DownLoadButton = nullptr;
+    TComboBox* BT_ComboBox = nullptr;
+
+    // The table lists found, the data file names and the two records last
+    // read whole, and the conversion mode.
+    TBassTrebleTables Tables;
+    static constexpr std::uint8_t BassCoefficientAddress = BassCoefficientSubaddress;      // 30
+    static constexpr std::uint8_t TrebleCoefficientAddress = TrebleCoefficientSubaddress;  // 31
 
     TTone* ToneBanks = nullptr;
     int* Bank = nullptr;
@@ -30,22 +62,40 @@ public:
     std::uint8_t LastBassCode = 0;
     std::uint8_t LastTrebleCode = 0;
 
-    int BassPosition = 36;
-    int TreblePosition = 36;
-
     bool SendI2CBassData();
     bool SendI2CTrebleData();
+    void ChangeBass();
+    void ChangeTreble();
+    // Built-in tables, or the downloaded gain tables in "Download Mode".
     std::uint8_t ConvertBassData(float dB);
     std::uint8_t ConvertTrebleData(float dB);
     void FormActivate();
     void FormCreate();
+    // Rebuilds BT_ComboBox from the "*.bt" files of the current directory;
+    // with none the panel goes away for the rest of the run.
     void GetBTFileNameList();
 
+    // ---- event handlers ----
     void ChangeBassPosition();
     void ChangeTreblePosition();
+    void UpDownBassChange();
+    void UpDownTrebleChange();
+    void ZeroBassControl();
+    void ZeroTrebleControl();
+    void CloseButtonClick();
+    void DownLoadButtonClick();
+    void NormalOperationButtonClick();
+
+    // The model-2 driver of the device table whose tone window this is.
+    TZVA7002* OwningDriver() const;
 
 private:
+    void BuildLayout();
     TTone& Current();
-    void MoveBass(int position);
-    void MoveTreble(int position);
+    void ReportDataError(const std::string& message);
+    TTone ownBank_;
+    int ownBankIndex_ = 0;
+    // Set while a failed download puts "Normal Operation" back: the chip
+    // is still in normal operation, so that check sends nothing.
+    bool restoringMode_ = false;
 };

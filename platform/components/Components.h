@@ -17,6 +17,10 @@
 //   `SetBounds(left, top, width, height)`; forms: `SetLeft`, `SetTop`,
 //   `SetClientWidth`, `SetClientHeight`.
 // - Strings are std::string (UTF-8); colours are TColor constants (clSilver...).
+// - Defaults are the library's: labels AutoSize (fixed-size labels call
+//   SetAutoSize(false)) and take the parent's colour until SetColor; panels
+//   raised, clBtnFace; fonts "MS Sans Serif" 8 pt, followed from the parent
+//   until changed; timers enabled at 1000 ms; forms hidden, sizeable.
 //
 // How a window is written
 //
@@ -45,17 +49,41 @@
 //   };
 //
 // Create() runs OnCreate once every argument is stored and every component
-// built, so the creation handler may already write to the chip. Handlers set
-// in the layout run from then on (a layout value set before the binding runs
-// no handler). A form is created hidden; Show() shows it or brings it to the
-// front, and OnActivate runs each time it becomes the active form.
+// built, so the creation handler may already write to the chip. Handlers
+// bound after a layout value was set do not run for it. A form is created
+// hidden; Show() shows it or brings it to the front. Only the most-derived
+// window class calls Create(): a window class that others derive from gives
+// them a constructor that builds without calling it.
 //
-// Event rules the windows rely on are stated at each control (Controls.h)
-// and form (Forms.h). Exceptions: what escapes a handler that the event
-// loop, Show, a timer, OnCreate or an edit's OnChange ran is shown in a
-// message box with its text and goes no further; handlers that a setter
-// runs directly (track bar, check box, radio button, radio group) let it
-// pass to the code that called the setter, as the original library did.
+// Rules the windows rely on (details at each class in Controls.h, Forms.h)
+// - Setting a value from code runs the handler where the original library
+//   did: track bar Position (OnChange, only on a change), check box Checked
+//   (OnClick), radio button Checked true on an unchecked button (OnClick),
+//   radio group ItemIndex (OnClick), edit Text (OnChange). Up-down Position
+//   and combo box ItemIndex/Text run nothing.
+// - Activation: OnActivate runs whenever a form becomes the active form: at
+//   Show (also of a visible form that was not active), at a user's press on
+//   it, and when the active form is hidden, for the most recently active
+//   visible form that takes over. The window manager's own activation is
+//   ignored.
+// - Focus is the layer's: a press on a control that takes focus moves it
+//   (OnExit of the previous control first, then OnEnter), Tab moves in
+//   creation order, hiding or disabling the focused control runs its OnExit.
+//   Speed buttons, labels, panels and up-downs take no focus.
+// - Enter presses the focused button or else the form's default button,
+//   Escape the cancel button; "&x" in a caption makes Alt+x (or x, when the
+//   focus is not in a text field) press it; "&&" shows "&".
+// - Exceptions: what escapes a handler run by the event loop, Show/Hide
+//   (OnActivate, OnShow...), a timer, OnCreate or an edit's OnChange is shown
+//   in a message box (the library's text, a full stop added) and goes no
+//   further; handlers run directly by a setter (track bar, check box, radio
+//   button, radio group, up-down arrows from code) let it pass to the caller.
+//
+// Tests drive windows through platform/components/Testing.h (click, type,
+// pick, drag, press keys; scripted message boxes, file dialogs and modal
+// forms; records of what was shown). On the offscreen platform nothing
+// blocks: unscripted message boxes take their default button, file dialogs
+// and modal forms are cancelled.
 #include "platform/components/Controls.h"
 #include "platform/components/Core.h"
 #include "platform/components/Forms.h"

@@ -82,7 +82,11 @@ TControl::TControl(TWinControl* parent, QWidget* widget) : widget_(widget) {
         if (auto* w = dynamic_cast<TWinControl*>(this))
             for (TControl* c : w->children_) c->ParentFontChanged(font_);
     };
-    if (parent) SetParent(parent);
+    if (parent) {
+        inConstructor_ = true;  // the kind of control is not known yet
+        SetParent(parent);
+        inConstructor_ = false;
+    }
     TControl::ApplyFont();
 }
 
@@ -120,6 +124,19 @@ void TControl::SetParent(TWinControl* parent) {
         if (parentFont_) ParentFontChanged(parent->font_);
     }
     widget_->setVisible(parent && visible_);
+    if (!inConstructor_ && !dynamic_cast<TWinControl*>(this)) StackAsGraphic();
+}
+
+void TControl::StackAsGraphic() {
+    if (!parent_) return;
+    for (QObject* o : parent_->widget_->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == widget_) continue;
+        if (dynamic_cast<TWinControl*>(qvn::ui::ControlAt(w)) && qvn::ui::ControlAt(w) != parent_) {
+            widget_->stackUnder(w);
+            return;
+        }
+    }
 }
 
 TForm* TControl::ParentForm() const {
@@ -161,12 +178,27 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 bool TControl::Visible() const { return visible_; }
 void TControl::SetVisible(bool v) {
     visible_ = v;
+    if (!v) LoseFocus();
     widget_->setVisible(v && parent_);
+}
+
+void TControl::LoseFocus() {
+    // A control that is hidden or disabled gives the focus up: the form is
+    // left without a focused control, after the control's OnExit.
+    TForm* f = ParentForm();
+    if (!f || f == this) return;
+    for (TControl* c = f->ActiveControl(); c; c = c->parent_) {
+        if (c == this) {
+            f->SetActiveControl(nullptr);
+            return;
+        }
+    }
 }
 bool TControl::Showing() const { return widget_->isVisible(); }
 
 void TControl::SetEnabled(bool v) {
     enabled_ = v;
+    if (!v) LoseFocus();
     widget_->setEnabled(v);
 }
 
@@ -256,6 +288,7 @@ TLabel::TLabel(TWinControl* parent) : TControl(parent, new QLabel) {
     SetBounds(0, 0, 65, 13);
     UpdateText();
     ApplyFont();
+    StackAsGraphic();
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -531,6 +564,7 @@ TSpeedButton::TSpeedButton(TWinControl* parent) : TControl(parent, new QToolButt
     QObject::connect(b, &QToolButton::clicked, [this] {
         if (!destroying_) FromQt([this] { Click(); });
     });
+    StackAsGraphic();
 }
 TSpeedButton::~TSpeedButton() = default;
 
@@ -662,8 +696,15 @@ QWidget* TRadioGroup::ItemWidget(int index) const {
 
 void TRadioGroup::Rebuild() {
     while (int(buttons_.size()) > items_.Count()) {
-        delete buttons_.back();
+        QWidget* b = buttons_.back();
         buttons_.pop_back();
+        QObject::disconnect(b, nullptr, nullptr, nullptr);
+        if (qvn::ui::HandlerDepth() > 0) {  // maybe the button being clicked
+            b->hide();
+            b->deleteLater();
+        } else {
+            delete b;
+        }
     }
     while (int(buttons_.size()) < items_.Count()) {
         auto* b = new WholeRadioButton(QtWidget());
@@ -1066,6 +1107,7 @@ bool TProgressBar::WidgetEvent(QEvent* e) {
 TImage::TImage(TWinControl* parent) : TControl(parent, new QLabel), picture_(std::make_unique<TBitmap>()) {
     SetBounds(0, 0, 105, 105);
     picture_->OnChange = [this] { ShowPicture(); };
+    StackAsGraphic();
 }
 TImage::~TImage() = default;
 
@@ -1098,9 +1140,11 @@ bool TImage::WidgetEvent(QEvent* e) {
 }
 
 // ================================================================== TChart
-TChart::TChart(TWinControl* parent) : TWinControl(parent, new QWidget) {
-    SetBounds(0, 0, 400, 250);
-    SetVisible(false);
+TChart::TChart(TWinControl* parent) : TWinControl(parent, new QWidget) { SetBounds(0, 0, 400, 250); }
+
+TLineSeries* TChart::AddSeries() {
+    series_.push_back(std::make_unique<TLineSeries>());
+    return series_.back().get();
 }
 
 // ================================================================== TTimer

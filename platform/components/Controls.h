@@ -3,6 +3,7 @@
 // windowed control (TWinControl) owns its child controls and deletes them
 // with itself. No Qt type but the opaque QWidget appears here.
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -111,17 +112,22 @@ protected:
     void SetOpaque(bool opaque);
     // Runs after every change of the geometry.
     virtual void BoundsChanged() {}
+    // Graphic controls (labels, images, speed buttons) lie under every
+    // windowed sibling, as the library drew them on the parent itself.
+    void StackAsGraphic();
     bool opaque_ = false;
     bool destroying_ = false;
 
 private:
     friend class TWinControl;
     void ParentFontChanged(const TFont& f);
+    void LoseFocus();
     QWidget* widget_;
     TWinControl* parent_ = nullptr;
     TFont font_;
     bool parentFont_ = true;
     bool inParentFont_ = false;
+    bool inConstructor_ = false;
     TColor color_ = clBtnFace;
     bool enabled_ = true;
     bool visible_ = true;
@@ -633,11 +639,31 @@ private:
 };
 
 // ---------------------------------------------------------------- chart
-// Stands in for a line chart that is created but never shown or filled.
+// Stands in for a line chart that is created but never shown or filled: it
+// keeps its series' points and draws nothing.
+class TLineSeries {
+public:
+    void Clear() { points_.clear(); }
+    void AddXY(double x, double y) { points_.push_back({x, y}); }
+    int Count() const { return int(points_.size()); }
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& t) { title_ = t; }
+
+private:
+    std::vector<std::pair<double, double>> points_;
+    std::string title_;
+};
+
 class TChart : public TWinControl {
 public:
     explicit TChart(TWinControl* parent);
     bool TakesFocus() const override { return false; }
+    TLineSeries* AddSeries();  // owned by the chart
+    int SeriesCount() const { return int(series_.size()); }
+    TLineSeries* Series(int index) const { return series_.at(std::size_t(index)).get(); }
+
+private:
+    std::vector<std::unique_ptr<TLineSeries>> series_;
 };
 
 // ------------------------------------------------------------------ timer

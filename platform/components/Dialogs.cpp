@@ -127,6 +127,35 @@ std::string WithDefaultExt(const std::string& path, const std::string& ext) {
 
 }  // namespace
 
+namespace qvn::ui {
+void SetUpFileDialog(QFileDialog& dlg, const TFileDialog& d) {
+    dlg.setWindowTitle(Q(d.Title()));
+    if (!d.InitialDir().empty()) dlg.setDirectory(Q(d.InitialDir()));
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(d.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(d.IsSave() || !(d.Options() & ofFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !(d.Options() & ofOverwritePrompt));
+    QStringList filters = QtFilters(d.Filter());
+    QString selected;
+    if (HasWildcard(d.FileName())) {
+        // A wildcard in the name box filters the list, as it did there.
+        QString pattern = Q(d.FileName());
+        pattern.replace(';', ' ');
+        selected = QStringLiteral("%1 (%1)").arg(pattern);
+        filters.prepend(selected);
+    } else if (!d.FileName().empty()) {
+        dlg.selectFile(Q(d.FileName()));
+    }
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        if (selected.isEmpty() && d.FilterIndex() >= 1 && d.FilterIndex() <= filters.size())
+            selected = filters[d.FilterIndex() - 1];
+        if (!selected.isEmpty()) dlg.selectNameFilter(selected);
+    }
+    if (!d.DefaultExt().empty()) dlg.setDefaultSuffix(Q(d.DefaultExt()));
+}
+}  // namespace qvn::ui
+
 bool TFileDialog::Execute() {
     std::string chosen;
     bool ok = false;
@@ -154,28 +183,8 @@ bool TFileDialog::Execute() {
         shown.answer = ok ? chosen : "";
         FileLog().push_back(shown);
     } else {
-        QFileDialog dlg(nullptr, Q(title_), Q(initialDir_));
-        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-        dlg.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dlg.setFileMode(save_ || !(options_ & ofFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        if (!(options_ & ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-        QStringList filters = QtFilters(filter_);
-        QString selected;
-        if (HasWildcard(fileName_)) {
-            // A wildcard in the name box filters the list, as it did there.
-            QString pattern = Q(fileName_);
-            selected = QStringLiteral("%1 (%1)").arg(pattern.replace(';', ' '));
-            filters.prepend(selected);
-        } else if (!fileName_.empty()) {
-            dlg.selectFile(Q(fileName_));
-        }
-        if (!filters.isEmpty()) {
-            dlg.setNameFilters(filters);
-            if (selected.isEmpty() && filterIndex_ >= 1 && filterIndex_ <= filters.size())
-                selected = filters[filterIndex_ - 1];
-            if (!selected.isEmpty()) dlg.selectNameFilter(selected);
-        }
-        if (!defaultExt_.empty()) dlg.setDefaultSuffix(Q(defaultExt_));
+        QFileDialog dlg;
+        qvn::ui::SetUpFileDialog(dlg, *this);
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
             chosen = S(QDir::toNativeSeparators(dlg.selectedFiles().front()));
             ok = true;

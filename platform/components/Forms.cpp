@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -83,10 +84,32 @@ void UserPress(TControl* c) {
     }
 }
 
+// Tab moves through the form's focusable controls in creation order (the
+// library's default tab order); Qt's own focus chain is not consulted, so
+// the focus model stays the layer's.
+void Tab(TForm* f, bool back) {
+    std::vector<TControl*> all;
+    Collect(f, all);
+    std::vector<TWinControl*> stops;
+    for (TControl* c : all)
+        if (auto* w = dynamic_cast<TWinControl*>(c); w && w->CanFocus()) stops.push_back(w);
+    if (stops.empty()) return;
+    auto it = std::find(stops.begin(), stops.end(), f->ActiveControl());
+    std::size_t i;
+    if (it == stops.end()) i = back ? stops.size() - 1 : 0;
+    else i = (std::size_t(it - stops.begin()) + (back ? stops.size() - 1 : 1)) % stops.size();
+    f->SetActiveControl(stops[i]);
+    if (auto* e = qobject_cast<QLineEdit*>(stops[i]->QtWidget())) e->selectAll();
+}
+
 bool HandleKey(TForm* f, QKeyEvent* ke) {
     int key = ke->key();
     Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
     TWinControl* active = f->ActiveControl();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(mods & (Qt::AltModifier | Qt::ControlModifier))) {
+        Tab(f, key == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
+        return true;
+    }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(mods & (Qt::AltModifier | Qt::ControlModifier))) {
         if (auto* b = dynamic_cast<TButton*>(active); b && Reachable(b)) {
             b->Click();
@@ -142,24 +165,6 @@ public:
                 }
             }
             break;
-        case QEvent::FocusIn: {
-            // Keyboard navigation; presses and the layer's own focus
-            // changes are handled where they start.
-            auto r = static_cast<QFocusEvent*>(e)->reason();
-            if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) {
-                if (TControl* c = qvn::ui::ControlAt(o)) {
-                    TForm* f = c->ParentForm();
-                    for (TControl* p = c; f && p && p != f; p = p->Parent()) {
-                        auto* w = dynamic_cast<TWinControl*>(p);
-                        if (w && w->TakesFocus()) {
-                            FromQt([f, w] { f->SetActiveControl(w); });
-                            break;
-                        }
-                    }
-                }
-            }
-            break;
-        }
         default:
             break;
         }
@@ -191,6 +196,8 @@ void EnsureDispatcher() {
     if (dispatcher || !qApp) return;
     dispatcher = new Dispatcher;
     qApp->installEventFilter(dispatcher);
+    // The close box only hides forms; the application ends by Terminate.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 int HandlerDepth() { return g_depth; }
@@ -213,7 +220,13 @@ void FromQt(const std::function<void()>& fn) {
     --g_depth;
 }
 
+namespace {
+bool g_interactive = false;
+}
+void ForceInteractive(bool on) { g_interactive = on; }
+
 bool Headless() {
+    if (g_interactive) return false;
     return QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal";
 }
 
@@ -445,6 +458,8 @@ void TForm::SetActiveControl(TWinControl* c) {
     if (c) {
         c->QtWidget()->setFocus(Qt::OtherFocusReason);
         c->OnEnter(c);
+    } else {
+        QtWidget()->setFocus(Qt::OtherFocusReason);
     }
 }
 

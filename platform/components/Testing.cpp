@@ -64,12 +64,18 @@ bool Click(TControl* control) { return control && ClickAt(control, control->Widt
 bool ClickAt(TControl* control, int x, int y) {
     if (!control || !Reachable(control->QtWidget())) return false;
     QWidget* w = control->QtWidget();
-    // A click lands on the innermost widget at that point (e.g. a button's
-    // label part), as the window system would deliver it.
-    QWidget* target = w->childAt(x, y);
-    if (!target || !target->isEnabled()) target = w;
-    QPoint p = target == w ? QPoint(x, y) : target->mapFrom(w, QPoint(x, y));
-    ClickWidget(target, p);
+    // The click lands on whatever lies on top at that point of the window
+    // (a covered button is not reached), as the window system delivers it.
+    QWidget* window = w->window();
+    QPoint inWindow = w->mapTo(window, QPoint(x, y));
+    QWidget* target = window->childAt(inWindow);
+    if (!target) target = window;
+    if (!target->isEnabled()) {
+        // Qt gives a disabled widget no click; the press still activates.
+        SendMouse(target, target->mapFrom(window, inWindow), QEvent::MouseButtonPress);
+        return true;
+    }
+    ClickWidget(target, target == window ? inWindow : target->mapFrom(window, inWindow));
     return true;
 }
 

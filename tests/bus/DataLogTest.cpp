@@ -91,6 +91,16 @@ TEST_F(LogFixture, OpenErrorKeepsTheButtonOff) {
     EXPECT_EQ(caption, "DL ON ");
 }
 
+TEST_F(LogFixture, AnEarlierLogInAnotherCaseIsReused) {
+    dir.Write("DATALOG.TXT", "old\r\n");
+    log.Toggle();
+    const uint8_t a[] = {0x02};
+    I2CForm->I2CWrite(0x68, 1, a);
+    log.Close();
+    EXPECT_EQ(dir.Read("DATALOG.TXT"), "{0x68 0x2 }\r\n");
+    EXPECT_FALSE(dir.Exists("DataLog.txt"));
+}
+
 TEST_F(LogFixture, DisabledLogHidesTheButton) {
     log.Enable(0);
     EXPECT_FALSE(visible);

@@ -25,6 +25,7 @@
 #include "family1/Tone7K1A.h"
 #include "family1/Tone7K2A.h"
 #include "family1/Vol7K1A.h"
+#include "platform/system/Trace.h"
 
 using qvn::test::DriverBench;
 using qvn::test::RecordingHost;
@@ -66,7 +67,13 @@ protected:
     // mixer lines stay out, so the mixers stay muted.
     void SetUp() override {
         dir.Write("ALLPASS.EQ", "0A " + kPairsA + "\r\n13 " + kPairsB + "\r\n4 0\r\n");
+        previousSink_ = qvn::sys::SetTraceSink([this](const std::string& line) { traces.push_back(line); });
     }
+    void TearDown() override { qvn::sys::SetTraceSink(previousSink_); }
+    std::vector<std::string> traces;
+
+private:
+    qvn::sys::TraceSink previousSink_;
 };
 
 }  // namespace
@@ -109,6 +116,11 @@ TEST_F(DriverTest, Model1CreationAtPositionZero) {
     EXPECT_EQ(host.status.back(), "Ready");
     EXPECT_EQ(host.background, TStatusColour::Navy);
     EXPECT_EQ(host.font, TStatusColour::Yellow);
+    // The tone window traces each activation: the download's and the show's.
+    const std::vector<std::string> toneTrace = {
+        "In TToneForm7K1A::FormActivate",
+        "In TToneForm7K1A::FormActivate Treble = 0.000000, Bass = 0.000000"};
+    EXPECT_EQ(traces, Concat({toneTrace, toneTrace}));
     driver.CloseWindows();
 }
 
@@ -518,4 +530,43 @@ TEST_F(DriverTest, Model1ShowFailureAtCreationClosesTheWindows) {
     bench.Clear();
     driver.ShowVolume();
     EXPECT_TRUE(driver.VolumeForm->Visible());
+}
+
+// A later short line of the same code leaves the downloaded biquad whole.
+TEST_F(DriverTest, ShortRepeatOfABiquadLineDoesNotReachTheChip) {
+    dir.Write("REPEAT.EQ", "0A " + kPairsA + "\r\n0A 01 02 03\r\n");
+    host.eqFiles = {"ALLPASS.EQ", "REPEAT.EQ"};
+    TZVA7001 driver(1, 0x68, "Chip");
+    driver.CreateWindows();
+    bench.Clear();
+    driver.SetBank(1);
+    driver.DownloadBank();
+    const Writes writes = bench.Writes();
+    ASSERT_GE(writes.size(), 5u);
+    EXPECT_EQ(writes[3], "01 E9");
+    EXPECT_EQ(writes[4], "0A " + kBytesA);
+    EXPECT_EQ(writes[5], "01 69");
+}
+
+// A graphic equaliser selection makes the preset window forget its bank;
+// showing that window again re-selects and downloads the current bank.
+TEST_F(DriverTest, EQSelectActivationRedownloadsAfterAGraphicEQSelection) {
+    TZVA7001 driver(1, 0x68, "Chip");
+    driver.CreateWindows();
+    driver.ShowEQSelect();
+    bench.Clear();
+    driver.ShowEQSelect();  // shown with its bank checked: nothing to send
+    EXPECT_TRUE(bench.Writes().empty());
+
+    driver.UpdateAfterGraphicEQSelected();
+    for (bool checked : driver.EQSelectForm->BankChecked) EXPECT_FALSE(checked);
+    driver.ShowVolume();      // another window takes the focus (and re-sends its bank)
+    bench.Clear();
+    driver.ShowEQSelect();
+    const Writes writes = bench.Writes();
+    ASSERT_GE(writes.size(), 6u);
+    EXPECT_EQ(writes[3], "01 E9");
+    EXPECT_EQ(writes[4], "0A " + kBytesA);
+    EXPECT_TRUE(driver.EQSelectForm->BankChecked[0]);
+    driver.CloseWindows();
 }

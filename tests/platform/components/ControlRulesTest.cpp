@@ -307,3 +307,40 @@ TEST_F(Controls, AControlDeletedByItsOwnHandlerIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Controls, TabMovesTheFocusInCreationOrderSkippingWhatCannotTakeIt) {
+    auto* first = new TEdit(form.get());
+    auto* label = new TLabel(form.get());
+    auto* off = new TEdit(form.get());
+    auto* button = new TButton(form.get());
+    (void)label;
+    off->SetEnabled(false);
+    first->OnExit = Note("first exit");
+    button->OnEnter = Note("button enter");
+    first->SetText("12");
+    first->SetFocus();
+    ASSERT_TRUE(t::PressKey(form.get(), t::Key::Tab));
+    EXPECT_EQ(form->ActiveControl(), button);
+    ASSERT_TRUE(t::PressKey(form.get(), t::Key::Tab));  // wraps round
+    EXPECT_EQ(form->ActiveControl(), first);
+    EXPECT_EQ(first->SelText(), "12");  // tabbing into an edit selects its text
+    EXPECT_EQ(log, (std::vector<std::string>{"first exit", "button enter"}));
+}
+
+TEST_F(Controls, HidingOrDisablingTheFocusedControlRunsItsOnExit) {
+    auto* panel = new TPanel(form.get());
+    auto* edit = new TEdit(panel);
+    edit->OnExit = Note("exit");
+    edit->SetFocus();
+    panel->SetVisible(false);
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    panel->SetVisible(true);
+    edit->SetFocus();
+    edit->SetEnabled(false);
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit", "exit"}));
+}
+
+}  // namespace

@@ -109,7 +109,8 @@ public:
         CloseButton->SetBounds(170, 260, 75, 25);
         CloseButton->SetCaption("CLOSE");
 
-        Chart = new TChart(this);
+        Chart = new TChart(this);  // a placeholder nobody looks at
+        Chart->SetVisible(false);
         Timer = new TTimer;
         Timer->SetEnabled(false);
 
@@ -189,7 +190,8 @@ TEST_F(DemoForm, CreationRunsTheCreateHandlerWhichMayMoveControls) {
     EXPECT_EQ(log, (std::vector<std::string>{"bar 0.0 dB", "created"}));
     EXPECT_EQ(f.Arrows->Position(), 36);
     EXPECT_FALSE(f.Visible());
-    EXPECT_FALSE(f.Chart->Visible());
+    EXPECT_EQ(f.Chart->AddSeries()->Count(), 0);
+    EXPECT_EQ(f.Chart->SeriesCount(), 1);
 }
 
 TEST_F(DemoForm, AUserSessionRunsTheHandlersInOrder) {

@@ -214,3 +214,21 @@ TEST_F(Forms, TerminateIsClearedBetweenTests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Forms, AClickLandsOnWhatIsOnTopAndLabelsLieUnderButtons) {
+    TSampleForm f(1, "A");
+    auto* label = new TLabel(f.Panel);  // created last, still under the buttons
+    label->SetAutoSize(false);
+    label->SetBounds(0, 35, 169, 40);
+    label->OnClick = [] { g_log.push_back("label"); };
+    f.Show();
+    g_log.clear();
+    ASSERT_TRUE(t::Click(f.Hidden));  // covered by the later button
+    ASSERT_TRUE(t::Click(f.Ok));      // the label over it does not take the click
+    ASSERT_TRUE(t::ClickAt(label, 168, 30));  // a free spot of the label
+    EXPECT_EQ(g_log, (std::vector<std::string>{"cover", "ok ", "label"}));
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -358,6 +360,92 @@ TEST(ApplicationObject, TitleMainFormAndScreen) {
     Application->SetMainForm(before);
     EXPECT_EQ(Screen->Width(), 800);  // the offscreen screen
     Application->ProcessMessages();
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(FileDialogSetUp, QtsOwnDialogGetsTheLibrarysFiltersAndWildcardName) {
+    TSaveDialog d;
+    d.SetTitle("Save Register File");
+    d.SetFilter("Register files|*.cfg|All files|*.*");
+    d.SetFileName("*.cfg");
+    d.SetDefaultExt("CFG");
+    QFileDialog dlg;
+    qvn::ui::SetUpFileDialog(dlg, d);
+    EXPECT_TRUE(dlg.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_FALSE(dlg.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dlg.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dlg.nameFilters(),
+              (QStringList{"*.cfg (*.cfg)", "Register files (*.cfg)", "All files (*.*)"}));
+    EXPECT_EQ(dlg.selectedNameFilter(), "*.cfg (*.cfg)");
+    EXPECT_EQ(dlg.defaultSuffix(), "CFG");
+    EXPECT_EQ(dlg.windowTitle(), "Save Register File");
+
+    TOpenDialog o;
+    o.SetFilter("Demo files|*.demo;*.DEMO|All|*.*");
+    o.SetFilterIndex(2);
+    o.SetOptions(o.Options() | ofFileMustExist);
+    QFileDialog odlg;
+    qvn::ui::SetUpFileDialog(odlg, o);
+    EXPECT_EQ(odlg.nameFilters(), (QStringList{"Demo files (*.demo *.DEMO)", "All (*.*)"}));
+    EXPECT_EQ(odlg.selectedNameFilter(), "All (*.*)");
+    EXPECT_EQ(odlg.fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(MoreControls, FixedBorderFormsCannotBeResized) {
+    TForm fixed;
+    fixed.SetBorderStyle(bsSingle);
+    fixed.SetBorderIcons(biSystemMenu | biMinimize);
+    fixed.SetClientWidth(235);
+    fixed.SetClientHeight(356);
+    QWidget* w = fixed.QtWidget();
+    EXPECT_EQ(w->minimumSize(), QSize(235, 356));
+    EXPECT_EQ(w->maximumSize(), QSize(235, 356));
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    fixed.Show();
+    EXPECT_TRUE(fixed.Visible());
+    fixed.SetBorderIcons(biSystemMenu);  // changing the flags keeps it shown
+    EXPECT_TRUE(fixed.Visible());
+}
+
+TEST_F(MoreControls, EditAndComboColoursAndComboTextFromCode) {
+    auto* edit = new TEdit(form.get());
+    edit->SetColor(clNavy);
+    edit->Font()->SetColor(clYellow);
+    EXPECT_EQ(edit->QtWidget()->palette().color(QPalette::Base), QColor(0, 0, 128));
+    EXPECT_EQ(edit->QtWidget()->palette().color(QPalette::Text), QColor(255, 255, 0));
+
+    auto* combo = new TComboBox(form.get());
+    combo->Items()->Add("DRCOFF.DR71");
+    combo->Items()->Add("DRC1.DR71");
+    combo->OnChange = [&] { log.push_back("change"); };
+    combo->OnClick = [&] { log.push_back("click"); };
+    combo->SetItemIndex(1);
+    combo->SetText("DRCOFF.DR71");  // from code: nothing runs, no selection
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->Text(), "DRCOFF.DR71");
+    combo->Items()->Add("DRC2.DR71");  // the text survives a change of the list
+    EXPECT_EQ(combo->Text(), "DRCOFF.DR71");
+    EXPECT_TRUE(log.empty());
+    auto* q = static_cast<QComboBox*>(combo->QtWidget());
+    EXPECT_EQ(q->completer(), nullptr);
+    EXPECT_EQ(q->insertPolicy(), QComboBox::NoInsert);
+
+    auto* list = new TComboBox(form.get());
+    list->SetStyle(csDropDownList);
+    list->Items()->Add("512");
+    list->Items()->Add("2048");
+    list->SetText("2048");
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_FALSE(t::Type(list, "5"));  // no text to type into
+    ASSERT_TRUE(t::Pick(list, 0));
+    EXPECT_EQ(list->Text(), "512");
+    EXPECT_EQ(log, (std::vector<std::string>{}));  // its own handlers are unset
 }
 
 }  // namespace

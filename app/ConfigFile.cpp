@@ -1,0 +1,132 @@
+#include "app/ConfigFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "drivers/Helpers.h"
+#include "platform/system/TextFiles.h"
+
+namespace qvn::app {
+
+namespace {
+
+// The reader works on a zero-filled line buffer, as every column test of the
+// format may look past the end of a short line and must then see a zero.
+struct LineBuffer {
+    char text[ConfigLineChars + 1] = {};
+
+    void Clear() { std::memset(text, 0, sizeof text); }
+    void Load(const std::string& line) {
+        Clear();
+        std::memcpy(text, line.data(), std::min(line.size(), ConfigLineChars));
+    }
+    bool StartsWith(const char* prefix) const {
+        return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+    }
+};
+
+class Reader {
+public:
+    Reader(const std::vector<std::string>& lines, ConfigDescription& out) : lines_(lines), out_(out) {}
+
+    void Run() {
+        while (next_ < lines_.size()) {
+            ReadNext();
+            if (buffer_.StartsWith("{{ZVA7001") && !DeviceEntry(nullptr, nullptr)) return;
+            if (buffer_.StartsWith("{{KB63")) {
+                std::memcpy(buffer_.text, "{{ZVA7001", 9);
+                if (!DeviceEntry(nullptr, nullptr)) return;
+            }
+            if (buffer_.StartsWith("{{ZVA7002") && !DeviceEntry(nullptr, nullptr)) return;
+            if (buffer_.StartsWith("{{ZVA7004") && !DeviceEntry(nullptr, nullptr)) return;
+            if (buffer_.StartsWith("{{ZVA7100") && !DeviceEntry("ZVA7103 Control", out_.Index7100)) return;
+            if (buffer_.StartsWith("{{ZVA7116") && !DeviceEntry("ZVA7116 Control", out_.Index7116)) return;
+            if (buffer_.StartsWith("{{M")) {
+                ReadNext();
+                out_.settings.push_back({ConfigSetting::Port, buffer_.text[3]});
+            }
+            if (buffer_.StartsWith("{{D")) {
+                ReadNext();
+                const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(buffer_.text[0])));
+                out_.settings.push_back({ConfigSetting::Bypass, c});
+            }
+        }
+        if (out_.DeviceCount == 0) out_.fatal = ConfigDescription::NoDevices;
+    }
+
+private:
+    // The line after the last one reads as empty.
+    void ReadNext() {
+        if (next_ < lines_.size())
+            buffer_.Load(lines_[next_++]);
+        else
+            buffer_.Clear();
+    }
+
+    // False when a fifth entry ends the reading.
+    bool DeviceEntry(const char* fixedLabel, int* indexList) {
+        const int n = out_.DeviceCount;
+        if (n >= MaxDevices) {
+            out_.fatal = ConfigDescription::TooManyDevices;
+            return false;
+        }
+        std::memcpy(out_.DeviceType[n], buffer_.text + 2, 7);
+        out_.DeviceType[n][7] = 0;
+        ReadNext();
+        out_.DeviceAddress[n] = HexPairToByte(buffer_.text + 2);
+        std::memset(out_.DeviceLabel[n], 0, sizeof out_.DeviceLabel[n]);
+        if (fixedLabel)
+            std::strncpy(out_.DeviceLabel[n], fixedLabel, 15);
+        else
+            std::strncpy(out_.DeviceLabel[n], buffer_.text + 5, 15);
+        if (indexList) {
+            for (int k = 0; k < MaxDevices; ++k) {
+                if (indexList[k] < 0) {
+                    indexList[k] = n;
+                    break;
+                }
+            }
+        }
+        out_.DeviceCount = n + 1;
+        return true;
+    }
+
+    const std::vector<std::string>& lines_;
+    ConfigDescription& out_;
+    std::size_t next_ = 0;
+    LineBuffer buffer_;
+};
+
+}  // namespace
+
+ConfigDescription ReadConfigurationLines(const std::vector<std::string>& lines) {
+    ConfigDescription out;
+    Reader(lines, out).Run();
+    return out;
+}
+
+bool ReadConfigurationFile(const std::string& name, ConfigDescription& out) {
+    std::vector<std::string> lines;
+    if (name.empty() || !qvn::sys::ReadAllLines(name, lines)) return false;
+    out = ReadConfigurationLines(lines);
+    return true;
+}
+
+std::string MissingConfigurationMessage(const std::string& fileName) {
+    return "Missing Configuration Data File: " + fileName;
+}
+
+std::string FatalConfigurationMessage(ConfigDescription::Fatal fatal, const std::string& fileName) {
+    switch (fatal) {
+    case ConfigDescription::NoDevices:
+        return "No Devices Selected in Configuration Data File: " + fileName;
+    case ConfigDescription::TooManyDevices:
+        return "More than FOUR (4) Parts Configured.";
+    case ConfigDescription::None:
+        break;
+    }
+    return {};
+}
+
+}  // namespace qvn::app

@@ -1,0 +1,107 @@
+#include "app/Entry.h"
+
+#include <exception>
+
+#include "app/DeviceFactory.h"
+#include "app/DeviceTable.h"
+#include "app/Dialogs.h"
+#include "app/QV_MAIN.h"
+#include "bus/I2CForm.h"
+#include "drivers/HexConverts.h"
+#include "regmap/ConfigData7100.h"
+#include "platform/system/Files.h"
+
+namespace qvn::app {
+
+namespace {
+
+// The global windows, created in this order; the ones not listed here are
+// made in their place once their classes exist:
+//   1 TQV_MAIN QV_MAIN, 2 TI2CForm I2CForm, 3 TGPIOForm GPIOForm,
+//   4 TQVMAINAboutBox QVMAINAboutBox, 5 TACK_ErrorDialogForm ACK_ErrorDialogForm,
+//   6 TWaitErrorDialogForm WaitErrorDialogForm, 7 TDataErrorDialogForm DataErrorDialogForm,
+//   8 TEPROMForm EPROMForm (not yet), 9 TChartForm ChartForm,
+//   10 TGainForm GainForm, 11 TVol7100Form Vol7100Form, 12 TBass7100Form Bass7100Form,
+//   13 TTreble7100Form Treble7100Form, 14 TSixChBalanceForm SixChBalanceForm,
+//   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
+//   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
+//   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
+//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (10 to 23 not yet),
+//   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
+//   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
+//   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
+//   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
+//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (26 to 32 not yet),
+//   33 TFileOpenErrorDlgForm FileOpenErrorDlgForm,
+//   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm (not yet).
+// None of them sends anything while it is created.
+void CreateGlobalWindows() {
+    Application->CreateForm<TQV_MAIN>();
+    if (QV_MAIN->StartupExitCode() >= 0) return;
+    // The bus master takes the port that the configuration file chose and
+    // calibrates its timing as it is created.
+    I2CForm = Application->CreateForm<TI2CForm>();
+    GPIOForm = Application->CreateForm<TGPIOForm>();
+    QVMAINAboutBox = Application->CreateForm<TQVMAINAboutBox>();
+    ACK_ErrorDialogForm = Application->CreateForm<TACK_ErrorDialogForm>();
+    WaitErrorDialogForm = Application->CreateForm<TWaitErrorDialogForm>();
+    DataErrorDialogForm = Application->CreateForm<TDataErrorDialogForm>();
+    ChartForm = Application->CreateForm<TChartForm>();
+    ConfigData7100Form = new TConfigData7100Form();
+    HexConvertForm = Application->CreateForm<THexConvertForm>();
+    FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
+}
+
+template <class T>
+void DeleteWindow(T*& w) {
+    delete w;
+    w = nullptr;
+}
+
+}  // namespace
+
+void DestroyGlobalWindows() {
+    DeleteWindow(FileOpenErrorDlgForm);
+    DeleteWindow(HexConvertForm);
+    DeleteWindow(ConfigData7100Form);
+    DeleteWindow(ChartForm);
+    DeleteWindow(DataErrorDialogForm);
+    DeleteWindow(WaitErrorDialogForm);
+    DeleteWindow(ACK_ErrorDialogForm);
+    DeleteWindow(QVMAINAboutBox);
+    DeleteWindow(GPIOForm);
+    DeleteWindow(I2CForm);
+    if (QV_MAIN) {
+        TQV_MAIN* main = QV_MAIN;
+        delete main;
+    }
+    Application->SetMainForm(nullptr);
+}
+
+int RunEntry(bool runLoop) {
+    InitSeparatorsAndIndexes();
+    Application->SetTitle("QVN");
+    qvn::sys::RecordStartFolder();
+    InitProgramGlobals();
+    try {
+        CreateGlobalWindows();
+        if (QV_MAIN->StartupExitCode() >= 0) {
+            const int code = QV_MAIN->StartupExitCode();
+            DestroyGlobalWindows();
+            return code;
+        }
+        CreateDevices();
+        if (!runLoop) return -1;
+        Application->Run();
+        return 0;
+    } catch (const std::exception& e) {
+        DeleteDevices();
+        EQFileList.clear();
+        DemoEQFileList.clear();
+        DemoEffectsFileList.clear();
+        Application->ShowException(e);
+        return 1;
+    }
+}
+
+}  // namespace qvn::app

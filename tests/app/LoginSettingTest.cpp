@@ -1,0 +1,95 @@
+// The debug login's accepted texts: a per-user setting of salted hashes.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "app/LoginSetting.h"
+#include "support/ScratchDir.h"
+
+namespace login = qvn::app::login;
+
+namespace {
+
+// Points the desktop's configuration folder at a scratch folder.
+class LoginSettingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        hadOld_ = old != nullptr;
+        if (old) old_ = old;
+        setenv("XDG_CONFIG_HOME", (scratch_.Path() / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        if (hadOld_)
+            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+    qvn::test::ScratchDir scratch_;
+    bool hadOld_ = false;
+    std::string old_;
+};
+
+TEST(Pbkdf2, KnownVectors) {
+    // Published PBKDF2-HMAC-SHA256 vectors (password "password", salt "salt").
+    EXPECT_EQ(login::Pbkdf2Sha256("password", "salt", 1, 32).toHex(),
+              "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
+    EXPECT_EQ(login::Pbkdf2Sha256("password", "salt", 2, 32).toHex(),
+              "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
+    EXPECT_EQ(login::Pbkdf2Sha256("passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 40)
+                  .toHex(),
+              "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9");
+}
+
+TEST_F(LoginSettingTest, NoSettingAcceptsNothing) {
+    EXPECT_FALSE(QFile::exists(login::SettingFilePath()));
+    EXPECT_FALSE(login::IsAccepted(""));
+    EXPECT_FALSE(login::IsAccepted("anything"));
+}
+
+TEST_F(LoginSettingTest, EmptyOrGarbledSettingAcceptsNothing) {
+    QString error;
+    ASSERT_TRUE(login::WriteSetting({}, &error, 10)) << error.toStdString();
+    EXPECT_FALSE(login::IsAccepted(""));
+    QFile f(login::SettingFilePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("secret\npbkdf2-sha256$0$AAAA$AAAA\n");
+    f.close();
+    EXPECT_FALSE(login::IsAccepted("secret"));
+}
+
+TEST_F(LoginSettingTest, AcceptsExactlyTheStoredTexts) {
+    QString error;
+    ASSERT_TRUE(login::WriteSetting({"Open Sesame", "zweites"}, &error, 50)) << error.toStdString();
+    EXPECT_TRUE(login::IsAccepted("Open Sesame"));
+    EXPECT_TRUE(login::IsAccepted("zweites"));
+    EXPECT_FALSE(login::IsAccepted("open Sesame"));
+    EXPECT_FALSE(login::IsAccepted("Open Sesame "));
+    EXPECT_FALSE(login::IsAccepted("    "));
+    EXPECT_FALSE(login::IsAccepted(""));
+}
+
+TEST_F(LoginSettingTest, StoredPrivatelyAndNeverInTheClear) {
+    QString error;
+    ASSERT_TRUE(login::WriteSetting({"Open Sesame"}, &error, 50)) << error.toStdString();
+    const QString path = login::SettingFilePath();
+    EXPECT_TRUE(path.startsWith(QString::fromStdString((scratch_.Path() / "config").string())));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    EXPECT_FALSE(content.contains("Open Sesame"));
+    EXPECT_FALSE(content.contains(QByteArray("Open Sesame").toBase64()));
+    // Two writes of the same text differ: every record has its own salt.
+    const QByteArray a = login::MakeRecord("x", 5), b = login::MakeRecord("x", 5);
+    EXPECT_NE(a, b);
+}
+
+}  // namespace
