@@ -2,6 +2,7 @@
 // drivers, the bus master's failure report on a simulated board, the
 // per-device buttons, the fixed buttons, the login and the whole start-up in
 // a copy of the sample working folder.
+#include <QLabel>
 #include <cstdlib>
 #include <fstream>
 
@@ -23,13 +24,8 @@ class MainWindow : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        board.Attach();
         board.AddChip(0x68);
         board.AddChip(0x6A);
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        board.Detach();
     }
     // Two fake drivers, bus not bypassed; the fakes log the reset pulses.
     void StartTwoFakes() {
@@ -62,7 +58,6 @@ protected:
         return I2CForm->I2CWrite(0x40, 2, bytes);  // nobody answers at 0x40
     }
 
-    SimBoard board;
     std::unique_ptr<ScopedFakeDrivers> fakes;
 };
 
@@ -309,6 +304,10 @@ TEST_F(MainWindow, StatusLineShowsFileNamesAsPlainText) {
     DriverHost().SetStatus("File open error: <b>x</b>.EQ", TStatusColour::Red, TStatusColour::Yellow);
     EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "File open error: <b>x</b>.EQ");
     EXPECT_EQ(QV_MAIN->StatusLabel->Color(), clRed);
+    auto* shown = qobject_cast<QLabel*>(QV_MAIN->StatusLabel->QtWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+    EXPECT_EQ(shown->text(), "File open error: <b>x</b>.EQ");
 }
 
 // ------------------------------------------------------------------- login
@@ -437,6 +436,27 @@ TEST_F(MainWindow, WholeStartUpInACopyOfTheSampleFolder) {
 
 namespace qvn::test {
 namespace {
+
+TEST_F(MainWindow, FourChipsOfTheSampleFolder) {
+    scratch.CopyFrom(SampleDataDir());
+    qvn::testing::ChooseNextFile((scratch.Path() / "QV_FOUR.dat").string());
+    ASSERT_EQ(qvn::app::RunEntry(false), -1);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(QV_MAIN->Width(), 521);
+    EXPECT_EQ(QV_MAIN->MainForm->Width(), 513);
+    EXPECT_NE(dynamic_cast<TZVA7002*>(Device[0]), nullptr);
+    EXPECT_NE(dynamic_cast<TZVA7001*>(Device[1]), nullptr);
+    EXPECT_NE(dynamic_cast<TZVA7001*>(Device[2]), nullptr);
+    EXPECT_NE(dynamic_cast<TZVA7002*>(Device[3]), nullptr);
+    EXPECT_EQ(SubDevice, Device[2]);
+    EXPECT_EQ(MainDevice, Device[0]);
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(VolumeButton[k], nullptr);
+        EXPECT_EQ(VolumeButton[k]->Parent(), DeviceGroupBox[k]);
+    }
+    EXPECT_NE(AnalogCtrlRegButton[3], nullptr);  // model 4
+    EXPECT_EQ(AnalogCtrlRegButton[2], nullptr);
+}
 
 // The real ender: Exit ends the process with code 0 from inside the click,
 // and a failed rebuild of the preset list with code 1.

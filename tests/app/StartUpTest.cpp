@@ -33,6 +33,26 @@ TEST_F(StartUp, OpenDialogAsksForTheConfigurationFileInTheStartFolder) {
     EXPECT_NE(I2CForm, nullptr);
 }
 
+TEST_F(StartUp, BusMasterTakesThePortThatTheFileChose) {
+    ScopedFakeDrivers fakes(events);
+    ASSERT_EQ(Start(Chip("ZVA7001", "6A", "Sub") + "{{M\r\n   3\r\n{{M\r\n   2\r\n{{D\r\ntrue\r\n"), -1);
+    EXPECT_EQ(PortSelection, 2);
+    EXPECT_EQ(I2CForm->DataPort, 0x278);
+    EXPECT_EQ(I2CForm->StatusPort, 0x279);
+    EXPECT_EQ(I2CForm->ControlPort, 0x27A);
+    EXPECT_TRUE(I2CBypass);
+    EXPECT_TRUE(QV_MAIN->I2CbypassCheckBox->Checked());
+}
+
+TEST_F(StartUp, BypassOffClearsTheBox) {
+    ScopedFakeDrivers fakes(events);
+    ASSERT_EQ(Start(Chip("ZVA7001", "6A", "Sub") + "{{D\r\nT\r\n{{D\r\n\r\n"), -1);
+    EXPECT_FALSE(I2CBypass);
+    EXPECT_FALSE(QV_MAIN->I2CbypassCheckBox->Checked());
+    EXPECT_EQ(PortSelection, 0);  // no port line: the bus master's port 1
+    EXPECT_EQ(I2CForm->DataPort, 0x378);
+}
+
 TEST_F(StartUp, ChosenFilesFolderBecomesTheWorkingFolder) {
     std::filesystem::create_directory(scratch.Path() / "board");
     scratch.Write("board/Lab.DAT", Chip("ZVA7002", "68", "Main") + Bypass);
