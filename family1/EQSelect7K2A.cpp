@@ -5,7 +5,7 @@
 
 namespace {
 
-// Clears a flag when the scope ends, also when a handler throws.
+// Sets a flag for a scope and puts it back after, also when a handler throws.
 struct TFlagScope {
     bool& flag;
     bool was;

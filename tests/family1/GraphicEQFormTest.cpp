@@ -428,3 +428,25 @@ TEST_F(GraphicEQWindow, RescansOnRefreshAndReset) {
     EXPECT_NE(std::search(sent.begin(), sent.end(), band1.begin(), band1.end()), sent.end());
     driver.CloseWindows();
 }
+
+// "R 0" gives no steps (-1): the bars get 37 positions, the zero position
+// takes a resolution of 1, and a band file without a single valid line
+// does not fit, although its step count (-1) equals the master's.
+TEST_F(GraphicEQWindow, NoResolutionAndABandFileWithoutValidLines) {
+    dir.Write("ZERO.Gr", "MN -12\r\nMX 12\r\nR 0\r\nF1 EMPTY.TXT\r\nL1 100\r\n");
+    dir.Write("EMPTY.TXT", "no coefficients here\r\n\r\n");
+    TZVA7001 driver(1, 0x68, "Chip");
+    driver.CreateWindows();
+    TGraphicEQForm7K1A* form = driver.GraphicEQForm;
+    driver.ShowGraphicEQ();
+    bench.Clear();
+    ASSERT_TRUE(ClickCircle(form->GraphicEQRadioButton));
+    EXPECT_EQ(form->Bands[0][0].Valid, 0);
+    EXPECT_FALSE(form->ProgressBar1->Enabled());
+    EXPECT_EQ(form->Band1Label->Caption(), "^");
+    EXPECT_EQ(form->ProgressBar1->Max(), 37);
+    EXPECT_FLOAT_EQ(form->Resolution, 1.0f);
+    EXPECT_EQ(form->ZeroPosition, 12);
+    EXPECT_EQ(bench.Sent(), Concat({kMute1, {"01 E9", "01 69"}, kUnmute1}));
+    driver.CloseWindows();
+}
