@@ -6,26 +6,55 @@
 
 TLoudnessForm7K2A::TLoudnessForm7K2A(std::uint8_t address, TLoudness* loudnessBanks, int* bank,
                                      TComponent*)
-    : LoudnessBanks(loudnessBanks), Bank(bank), Address(address) {
+    : TStereoLevelForm(address, bank), LoudnessBanks(loudnessBanks) {
     MinPosition = 0;
     MutePosition = 176;
     ZeroPosition = 36;
-    SetCaption("7002 Loudness");
-    SetLeft(602);
-    SetTop(362);
-    SetClientWidth(161);
-    SetClientHeight(283);
+    BuildLayout();
+    ConnectChannels();
     OnCreate = [this] { FormCreate(); };
     Create();
 }
 
 TLoudness& TLoudnessForm7K2A::Current() { return LoudnessBanks[*Bank]; }
 
-void TLoudnessForm7K2A::FormCreate() {
-    LeftGainCode = 0;
-    RightGainCode = 0;
-    ChangeEnabled = 1;
+std::uint8_t TLoudnessForm7K2A::Ganged() { return Current().GetGang(); }
+void TLoudnessForm7K2A::SetGanged(std::uint8_t gang) { Current().SetGang(gang); }
+
+void TLoudnessForm7K2A::ConnectChannels() {
+    LeftCh.Bar = LoudnessLTrackBar;
+    LeftCh.UpDown = LeftLoudnessUpDown;
+    LeftCh.Readout = LoudnessLReadout;
+    LeftCh.MuteButton = MuteLoudnessLButton;
+    LeftCh.ZeroButton = ZeroLoudnessLeftButton;
+    LeftCh.Level = [this] { return Current().GetLeftGain(); };
+    LeftCh.SetLevel = [this](float dB) { Current().SetLeftGain(dB); };
+    LeftCh.Muted = [this] { return Current().GetLeftMute(); };
+    LeftCh.SetMuted = [this](std::uint8_t m) { Current().SetLeftMute(m); };
+    LeftCh.Convert = [this](float dB) { return ConvertLoudnessData(dB); };
+    LeftCh.Code = &LeftGainCode;
+
+    RightCh.Bar = LoudnessRTrackBar;
+    RightCh.UpDown = RightLoudnessUpDown;
+    RightCh.Readout = LoudnessRReadout;
+    RightCh.MuteButton = MuteLoudnessRButton;
+    RightCh.ZeroButton = ZeroLoudnessRightButton;
+    RightCh.Level = [this] { return Current().GetRightGain(); };
+    RightCh.SetLevel = [this](float dB) { Current().SetRightGain(dB); };
+    RightCh.Muted = [this] { return Current().GetRightMute(); };
+    RightCh.SetMuted = [this](std::uint8_t m) { Current().SetRightMute(m); };
+    RightCh.Convert = [this](float dB) { return ConvertLoudnessData(dB); };
+    RightCh.Code = &RightGainCode;
+
+    LinkButton = LoudnessLinkButton;
+    RightLabel = LoudnessRLabel;
+    ScaleLabels[0] = LoudnessVUText1;
+    ScaleLabels[1] = LoudnessVUText2;
+    ScaleLabels[2] = LoudnessVUText3;
 }
+
+// Unlike the volume window it leaves the bank records alone.
+void TLoudnessForm7K2A::FormCreate() { ShowCreated(); }
 
 int TLoudnessForm7K2A::ConvertLoudnessData(float dB) { return ::ConvertLoudnessData(dB); }
 
@@ -45,19 +74,14 @@ void TLoudnessForm7K2A::MuteLoudness() {
 
 void TLoudnessForm7K2A::UnMuteLoudness() { FormActivate(); }
 
+// A ganged bank is shown with the left channel's level and mute, and its
+// record takes them over.
 void TLoudnessForm7K2A::FormActivate() {
     ChangeEnabled = 0;
-    TLoudness& bank = Current();
-    if (bank.GetGang()) {
-        // A ganged bank is shown with the left channel's level and mute.
-        bank.SetRightGain(bank.GetLeftGain());
-        if (bank.GetLeftMute())
-            bank.SetRightMute(1);
-        else
-            bank.SetRightMute(0);
-    }
-    LeftGainCode = bank.GetLeftMute() ? 0 : ConvertLoudnessData(bank.GetLeftGain());
-    RightGainCode = bank.GetRightMute() ? 0 : ConvertLoudnessData(bank.GetRightGain());
-    SendI2CLoudnessData();
+    if (Ganged())
+        ShowGanged();
+    else
+        ShowUnganged();
+    ShowAndSendChannels();
     ChangeEnabled = 1;
 }

@@ -1,18 +1,16 @@
 #pragma once
 // TMixerForm7K1A: the two-channel mixer window of a model-1 chip; channel 1
-// in register 0x07, channel 2 in 0x08.
-//
-// The surface the model-1 driver relies on: creation, the mute and unmute
-// entry points, activation and the copies of the bytes last sent. Track
-// bars, readouts and buttons come with the window's layout.
+// in register 0x07, channel 2 in 0x08, each a 24-bit code from the mixer
+// gain table written on every change. No gang.
 #include <cstdint>
 
-#include "platform/components/Forms.h"
+#include "family1/StereoLevelForm.h"
 
 class TMixer;
 
 class TMixerForm7K1A : public TForm {
 public:
+    // Also clears the gang flag of bank 0's record.
     TMixerForm7K1A(std::uint8_t address, TMixer* mixerBanks, int* bank, TComponent* owner = nullptr);
 
     std::uint8_t ChangeEnabled = 0;
@@ -31,6 +29,8 @@ public:
     // The driver's Mute: gain 0 on both channels through SendI2CMixerData.
     void MuteMixers();
     void UnMuteMixers();
+    // Re-shows the current bank and writes both channels (also the
+    // activation handler).
     void FormActivate();
     void FormCreate();
 
@@ -38,7 +38,47 @@ public:
     void MuteMix2();
     void UnMuteMix1();
     void UnMuteMix2();
+    void ChangeMix1GUI();
+    void ChangeMix2GUI();
+
+    // Handlers of the layout.
+    void ChangeMix1Position();
+    void ChangeMix2Position();
+    void Mix1UpDownChange();
+    void Mix2UpDownChange();
+    void ZeroMixer1();
+    void ZeroMixer2();
+    void ToggleMuteCH1Mix();
+    void ToggleMuteCH2Mix();
+    void closeButtonClick() { Hide(); }
+
+    TPanel* MixerPanel = nullptr;
+    TLabel* MixerLabel = nullptr;
+    TLabel* CH1Label = nullptr;
+    TLabel* CH2Label = nullptr;
+    TLabel* MixerVUText1 = nullptr;
+    TLabel* MixerVUText2 = nullptr;
+    TLabel* MixerVUText3 = nullptr;
+    TTrackBar* Mix1TrackBar = nullptr;
+    TTrackBar* Mix2TrackBar = nullptr;
+    TUpDown* Mix1UpDown = nullptr;
+    TUpDown* Mix2UpDown = nullptr;
+    TLabel* Mix1Readout = nullptr;
+    TLabel* Mix2Readout = nullptr;
+    TButton* MuteCH1MixerButton = nullptr;
+    TButton* MuteCH2MixerButton = nullptr;
+    TBitBtn* ZeroCH1Button = nullptr;
+    TBitBtn* ZeroCH2Button = nullptr;
+    TButton* closeButton = nullptr;
 
 private:
+    void BuildLayout();  // forms/Mix7K1ALayout.cpp
+    void ConnectChannels();
+    void ApplyZeroRule(TLevelChannel& ch);
+    void PositionChanged(TLevelChannel& ch, int channel);
+    void UpDownClicked(TLevelChannel& ch);
+    void ZeroClicked(TLevelChannel& ch);
+    void ToggleMute(TLevelChannel& ch, int channel);
     TMixer& Current();
+    TLevelChannel Ch1, Ch2;
 };

@@ -4,6 +4,8 @@
 #include "drivers/Mixer.h"
 #include "family1/GainTables.h"
 
+using namespace qvn::f1;
+
 TMixerForm7K2A::TMixerForm7K2A(std::uint8_t address, TMixer* mixer1Banks, TMixer* mixer2Banks,
                                TMixer* mixer3Banks, int* bank, TComponent*)
     : Mixer1Banks(mixer1Banks),
@@ -11,14 +13,64 @@ TMixerForm7K2A::TMixerForm7K2A(std::uint8_t address, TMixer* mixer1Banks, TMixer
       Mixer3Banks(mixer3Banks),
       Bank(bank),
       Address(address) {
-    SetCaption("ZVA7002 Mixer");
-    SetLeft(560);
-    SetTop(3);
-    SetClientWidth(459);
-    SetClientHeight(328);
+    BuildLayout();
+    ConnectMixers();
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
     Create();
+}
+
+TMixer& TMixerForm7K2A::Record(int m) { return Mixers[m].Banks[*Bank]; }
+
+void TMixerForm7K2A::ConnectMixers() {
+    TMixer* banks[3] = {Mixer1Banks, Mixer2Banks, Mixer3Banks};
+    std::uint8_t* gangs[3] = {&Mixer1Gang, &Mixer2Gang, &Mixer3Gang};
+    int* codes[3][2] = {{&M1Ch1Code, &M1Ch2Code}, {&M2Ch1Code, &M2Ch2Code}, {&M3Ch1Code, &M3Ch2Code}};
+    TTrackBar* bars[3][2] = {{M1Ch1TrackBar, M1Ch2TrackBar}, {M2Ch1TrackBar, M2Ch2TrackBar},
+                             {M3Ch1TrackBar, M3Ch2TrackBar}};
+    TUpDown* upDowns[3][2] = {{M1Ch1UpDown, M1Ch2UpDown}, {M2Ch1UpDown, M2Ch2UpDown},
+                              {M3Ch1UpDown, M3Ch2UpDown}};
+    TLabel* readouts[3][2] = {{M1Ch1Readout, M1Ch2Readout}, {M2Ch1Readout, M2Ch2Readout},
+                              {M3Ch1Readout, M3Ch2Readout}};
+    TButton* mutes[3][2] = {{MuteCH1M1Button, MuteCH2M1Button}, {MuteCH1M2Button, MuteCH2M2Button},
+                            {MuteCH1M3Button, MuteCH2M3Button}};
+    TBitBtn* zeros[3][2] = {{M1ZeroCH1Button, M1ZeroCH2Button}, {M2ZeroCH1Button, M2ZeroCH2Button},
+                            {M3ZeroCH1Button, M3ZeroCH2Button}};
+    TLabel* rightLabels[3] = {M1CH2Label, M2CH2Label, M3CH2Label};
+    TLabel* scales[3][3] = {{M1VUText1, M1VUText2, M1VUText3},
+                            {M2VUText1, M2VUText2, M2VUText3},
+                            {M3VUText1, M3VUText2, M3VUText3}};
+    TButton* gangButtons[3] = {Mixer1GangButton, Mixer2GangButton, Mixer3GangButton};
+
+    for (int m = 0; m < 3; ++m) {
+        TStereoMixer& mx = Mixers[m];
+        mx.Banks = banks[m];
+        mx.Gang = gangs[m];
+        mx.RightLabel = rightLabels[m];
+        mx.GangButton = gangButtons[m];
+        for (int i = 0; i < 3; ++i) mx.Scale[i] = scales[m][i];
+        for (int c = 0; c < 2; ++c) {
+            TLevelChannel& ch = mx.Ch[c];
+            ch.Bar = bars[m][c];
+            ch.UpDown = upDowns[m][c];
+            ch.Readout = readouts[m][c];
+            ch.MuteButton = mutes[m][c];
+            ch.ZeroButton = zeros[m][c];
+            ch.Code = codes[m][c];
+            ch.Convert = [this](float dB) { return ConvertMixerData(dB); };
+            if (c == 0) {
+                ch.Level = [this, m] { return Record(m).GetCh1Gain(); };
+                ch.SetLevel = [this, m](float dB) { Record(m).SetCh1Gain(dB); };
+                ch.Muted = [this, m] { return Record(m).GetCh1Mute(); };
+                ch.SetMuted = [this, m](std::uint8_t v) { Record(m).SetCh1Mute(v); };
+            } else {
+                ch.Level = [this, m] { return Record(m).GetCh2Gain(); };
+                ch.SetLevel = [this, m](float dB) { Record(m).SetCh2Gain(dB); };
+                ch.Muted = [this, m] { return Record(m).GetCh2Mute(); };
+                ch.SetMuted = [this, m](std::uint8_t v) { Record(m).SetCh2Mute(v); };
+            }
+        }
+    }
 }
 
 void TMixerForm7K2A::FormCreate() {
@@ -26,6 +78,16 @@ void TMixerForm7K2A::FormCreate() {
     Mixer1Gang = 0;
     Mixer2Gang = 0;
     Mixer3Gang = 0;
+    for (TStereoMixer& mx : Mixers) {
+        for (TLevelChannel& ch : mx.Ch) {
+            ch.Bar->SetPosition(kMutePosition);
+            ch.UpDown->SetPosition(ch.Bar->Position());
+            ShowCreatedMuted(ch.Readout);
+            ch.MuteButton->SetCaption("MUTE");
+            ch.ZeroButton->SetEnabled(true);
+        }
+        for (TLabel* l : mx.Scale) l->SetVisible(true);
+    }
 }
 
 int TMixerForm7K2A::ConvertMixerData(float dB) { return ::ConvertMixerData(dB); }
@@ -47,20 +109,189 @@ void TMixerForm7K2A::MuteMixers() {
 
 void TMixerForm7K2A::UnMuteMixers() { FormActivate(); }
 
-void TMixerForm7K2A::FormActivate() {
+void TMixerForm7K2A::ApplyZeroRule(int m, int c) {
+    const TLevelChannel& ch = Mixers[m].Ch[c];
+    const bool atZero = ch.Position() == kZeroPosition;
+    if (c == 0)
+        ch.ZeroButton->SetEnabled(!atZero);
+    else
+        ch.ZeroButton->SetEnabled(!(atZero || *Mixers[m].Gang == 1));
+}
+
+void TMixerForm7K2A::InternalMute(int m, int c) {
+    Mixers[m].Ch[c].ShowMuted();
+    ApplyZeroRule(m, c);
+}
+
+void TMixerForm7K2A::InternalUnMute(int m, int c) {
+    Mixers[m].Ch[c].ShowStored();
+    ApplyZeroRule(m, c);
+}
+
+void TMixerForm7K2A::ChangeUpdate(int m, int c) {
+    Mixers[m].Ch[c].ShowChange();
+    ApplyZeroRule(m, c);
+}
+
+void TMixerForm7K2A::MuteWrapper(int m, int c) {
     ChangeEnabled = 0;
-    TMixer* banks[3] = {Mixer1Banks, Mixer2Banks, Mixer3Banks};
-    int* left[3] = {&M1Ch1Code, &M2Ch1Code, &M3Ch1Code};
-    int* right[3] = {&M1Ch2Code, &M2Ch2Code, &M3Ch2Code};
+    InternalMute(m, c);
+    ChangeEnabled = 1;
+}
+
+void TMixerForm7K2A::UnMuteWrapper(int m, int c) {
+    ChangeEnabled = 0;
+    InternalUnMute(m, c);
+    c == 0 ? WriteLeft() : WriteRight();
+    ChangeEnabled = 1;
+}
+
+// Unlike the model-1 mixer and the volume window, the gain is stored
+// whatever the mute flag: moving a muted channel's bar unmutes it at the
+// bar's level.
+void TMixerForm7K2A::ChangeMixPosition(TObject* Sender) {
+    if (ChangeEnabled == 0) return;
     for (int m = 0; m < 3; ++m) {
-        const TMixer& r = banks[m][*Bank];
-        *left[m] = r.GetCh1Mute() ? 0 : ConvertMixerData(r.GetCh1Gain());
+        TStereoMixer& mx = Mixers[m];
+        if (Sender == mx.Ch[0].Bar) {
+            if (*mx.Gang == 1) {
+                // The right bar's own handler writes the right register first.
+                mx.Ch[1].Bar->SetPosition(mx.Ch[0].Position());
+                mx.Ch[0].StoreLevelFromBar();
+                mx.Ch[1].StoreLevelFromBar();
+                ChangeUpdate(m, 0);
+                ChangeUpdate(m, 1);
+                WriteRight();
+            } else {
+                mx.Ch[0].StoreLevelFromBar();
+                ChangeUpdate(m, 0);
+            }
+            WriteLeft();
+            return;
+        }
+        if (Sender == mx.Ch[1].Bar) {
+            mx.Ch[1].StoreLevelFromBar();
+            ChangeUpdate(m, 1);
+            WriteRight();
+            return;
+        }
+    }
+}
+
+// The bar's change handler stores and writes when it moves. The up-down is
+// put back on the bar, so that arrows pressed at the bottom do not carry it
+// past the bar's range, where further presses would do nothing.
+void TMixerForm7K2A::MixUpDownChange(TObject* Sender) {
+    for (TStereoMixer& mx : Mixers)
+        for (TLevelChannel& ch : mx.Ch)
+            if (Sender == ch.UpDown) {
+                ch.Bar->SetPosition(ch.UpDown->Position());
+                ch.UpDown->SetPosition(ch.Bar->Position());
+                return;
+            }
+}
+
+void TMixerForm7K2A::ZeroMixer(TObject* Sender) {
+    for (TStereoMixer& mx : Mixers)
+        for (TLevelChannel& ch : mx.Ch)
+            if (Sender == ch.ZeroButton) {
+                ch.Bar->SetPosition(kZeroPosition);
+                return;
+            }
+}
+
+void TMixerForm7K2A::ToggleLeftMute(int m) {
+    TStereoMixer& mx = Mixers[m];
+    if (mx.Ch[0].Muted() == 1) {
+        mx.Ch[0].SetMuted(0);
+        if (*mx.Gang == 1) {
+            mx.Ch[1].SetMuted(0);
+            UnMuteWrapper(m, 0);
+            UnMuteWrapper(m, 1);
+        } else {
+            UnMuteWrapper(m, 0);
+        }
+        mx.Ch[0].SetMuted(0);
+    } else {
+        mx.Ch[0].SetMuted(1);
+        if (*mx.Gang == 1) {
+            mx.Ch[1].SetMuted(1);
+            MuteWrapper(m, 0);
+            MuteWrapper(m, 1);
+        } else {
+            MuteWrapper(m, 0);
+        }
     }
     WriteLeft();
-    for (int m = 0; m < 3; ++m) {
-        const TMixer& r = banks[m][*Bank];
-        *right[m] = r.GetCh2Mute() ? 0 : ConvertMixerData(r.GetCh2Gain());
+    WriteRight();
+}
+
+void TMixerForm7K2A::ToggleRightMute(int m) {
+    TLevelChannel& right = Mixers[m].Ch[1];
+    if (right.Muted() == 1) {
+        right.SetMuted(0);
+        UnMuteWrapper(m, 1);
+    } else {
+        right.SetMuted(1);
+        MuteWrapper(m, 1);
     }
+    WriteRight();
+}
+
+void TMixerForm7K2A::ToggleGang(int m) {
+    TStereoMixer& mx = Mixers[m];
+    TLevelChannel& left = mx.Ch[0];
+    TLevelChannel& right = mx.Ch[1];
+    if (*mx.Gang == 1) {
+        *mx.Gang = 0;
+        right.MuteButton->SetEnabled(true);
+        mx.GangButton->SetCaption("Gang");
+        right.Bar->SetEnabled(true);
+        right.UpDown->SetEnabled(true);
+        mx.RightLabel->SetEnabled(true);
+        right.Readout->SetEnabled(true);
+        const bool offZero = left.Position() != kZeroPosition;
+        left.ZeroButton->SetEnabled(offZero);
+        right.ZeroButton->SetEnabled(offZero);
+        return;
+    }
+    *mx.Gang = 1;
+    right.Bar->SetPosition(left.Position());
+    right.UpDown->SetPosition(left.UpDown->Position());
+    for (int b = 0; b < 5; ++b) mx.Banks[b].SetCh2Gain(mx.Banks[b].GetCh1Gain());
+    right.MuteButton->SetEnabled(false);
+    mx.GangButton->SetCaption("UnGang");
+    right.Bar->SetEnabled(false);
+    right.UpDown->SetEnabled(false);
+    right.ZeroButton->SetEnabled(false);
+    mx.RightLabel->SetEnabled(false);
+    right.Readout->SetEnabled(false);
+    ApplyZeroRule(m, 0);
+    if (left.Muted() == 1) {
+        right.SetMuted(1);
+        InternalMute(m, 1);
+    } else {
+        ChangeUpdate(m, 1);
+    }
+    WriteLeft();
+    WriteRight();
+}
+
+void TMixerForm7K2A::ToggleMixerGang(TObject* Sender) {
+    if (Sender == Mixer1GangButton)
+        CheckMix1gang();
+    else if (Sender == Mixer2GangButton)
+        CheckMix2gang();
+    else if (Sender == Mixer3GangButton)
+        CheckMix3gang();
+}
+
+// The gang flags are not looked at.
+void TMixerForm7K2A::FormActivate() {
+    ChangeEnabled = 0;
+    for (int m = 0; m < 3; ++m) Record(m).GetCh1Mute() ? InternalMute(m, 0) : InternalUnMute(m, 0);
+    WriteLeft();
+    for (int m = 0; m < 3; ++m) Record(m).GetCh2Mute() ? InternalMute(m, 1) : InternalUnMute(m, 1);
     WriteRight();
     ChangeEnabled = 1;
 }

@@ -6,15 +6,12 @@
 
 TVolumeForm7K1A::TVolumeForm7K1A(std::uint8_t address, TVolume* volumeBanks, int* bank,
                                  TComponent*)
-    : VolumeBanks(volumeBanks), Bank(bank), Address(address) {
+    : TStereoLevelForm(address, bank), VolumeBanks(volumeBanks) {
     MinPosition = 0;
     MutePosition = 176;
     ZeroPosition = 36;
-    SetCaption("7001 Volume");
-    SetLeft(381);
-    SetTop(2);
-    SetClientWidth(169);
-    SetClientHeight(331);
+    BuildLayout();
+    ConnectChannels();
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
     Create();
@@ -22,15 +19,45 @@ TVolumeForm7K1A::TVolumeForm7K1A(std::uint8_t address, TVolume* volumeBanks, int
 
 TVolume& TVolumeForm7K1A::Current() { return VolumeBanks[*Bank]; }
 
+void TVolumeForm7K1A::ConnectChannels() {
+    LeftCh.Bar = VolLTrackBar;
+    LeftCh.UpDown = LeftVolUpDown;
+    LeftCh.Readout = VolLReadout;
+    LeftCh.MuteButton = MuteVolLButton;
+    LeftCh.ZeroButton = ZeroVolLeftButton;
+    LeftCh.Level = [this] { return Current().GetLeftVolume(); };
+    LeftCh.SetLevel = [this](float dB) { Current().SetLeftVolume(dB); };
+    LeftCh.Muted = [this] { return Current().GetLeftMute(); };
+    LeftCh.SetMuted = [this](std::uint8_t m) { Current().SetLeftMute(m); };
+    LeftCh.Convert = [this](float dB) { return ConvertVolumeData(dB); };
+    LeftCh.Code = &LeftGainCode;
+
+    RightCh.Bar = VolRTrackBar;
+    RightCh.UpDown = RightVolUpDown;
+    RightCh.Readout = VolRReadout;
+    RightCh.MuteButton = MuteVolRButton;
+    RightCh.ZeroButton = ZeroVolRightButton;
+    RightCh.Level = [this] { return Current().GetRightVolume(); };
+    RightCh.SetLevel = [this](float dB) { Current().SetRightVolume(dB); };
+    RightCh.Muted = [this] { return Current().GetRightMute(); };
+    RightCh.SetMuted = [this](std::uint8_t m) { Current().SetRightMute(m); };
+    RightCh.Convert = [this](float dB) { return ConvertVolumeData(dB); };
+    RightCh.Code = &RightGainCode;
+
+    LinkButton = VolLinkButton;
+    RightLabel = VolRLabel;
+    ScaleLabels[0] = VolVUText1;
+    ScaleLabels[1] = VolVUText2;
+    ScaleLabels[2] = VolVUText3;
+}
+
 void TVolumeForm7K1A::FormCreate() {
     // The window starts muted and ganged; the bank's file or the user
-    // unmutes it.
+    // unmutes it. Nothing is written yet.
     Current().SetRightMute(1);
     Current().SetLeftMute(1);
     Gang = 1;
-    LeftGainCode = 0;
-    RightGainCode = 0;
-    ChangeEnabled = 1;
+    ShowCreated();
 }
 
 int TVolumeForm7K1A::ConvertVolumeData(float dB) { return ::ConvertVolumeData(dB); }
@@ -48,25 +75,10 @@ bool TVolumeForm7K1A::MuteVolume() {
 
 void TVolumeForm7K1A::UnMuteVolume() { FormActivate(); }
 
-void TVolumeForm7K1A::MuteLeftVolume() { LeftGainCode = 0; }
-void TVolumeForm7K1A::MuteRightVolume() { RightGainCode = 0; }
-// A level of -70 dB is shown and written as -70 dB (its bar stands where a
-// muted one does, but the channel is not muted).
-void TVolumeForm7K1A::UnMuteLeftVolume() { LeftGainCode = ConvertVolumeData(Current().GetLeftVolume()); }
-void TVolumeForm7K1A::UnMuteRightVolume() {
-    RightGainCode = ConvertVolumeData(Current().GetRightVolume());
-}
-
+// The gang is not looked at: a bank with different levels is shown and
+// written as stored until the next left change copies the left level.
 void TVolumeForm7K1A::FormActivate() {
     ChangeEnabled = 0;
-    if (Current().GetLeftMute())
-        MuteLeftVolume();
-    else
-        UnMuteLeftVolume();
-    if (Current().GetRightMute())
-        MuteRightVolume();
-    else
-        UnMuteRightVolume();
-    SendI2CVolData();
+    ShowAndSendChannels();
     ChangeEnabled = 1;
 }
