@@ -70,10 +70,7 @@ void TEQSelectForm7K2A::LoadEQSelectBoxes() {
 void TEQSelectForm7K2A::GetEQData(int bank) {
     BankFileName[bank] = BankBox(bank)->Text();
     BankRadio(bank)->SetCaption(BankFileName[bank]);
-    if (Driver->LoadEqFile(bank, BankFileName[bank]) != 0) return;
-    // A failure while this window's own refresh runs can only be the
-    // fallback file itself; refreshing again would never end.
-    if (!refreshing_) DriverHost().RefreshFiles();
+    if (Driver->LoadEqFile(bank, BankFileName[bank]) == 0) DriverHost().RefreshFiles();
 }
 
 void TEQSelectForm7K2A::SelectEQ(int bank) {
@@ -103,7 +100,6 @@ void TEQSelectForm7K2A::ResetEQData() {
 }
 
 void TEQSelectForm7K2A::RefreshEQData() {
-    TFlagScope refresh(refreshing_);
     for (int k = 0; k < 4; ++k) BankPanel(k)->SetEnabled(false);
     LoadEQSelectBoxes();
     for (int k = 0; k < BankCount; ++k) {

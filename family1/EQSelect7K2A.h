@@ -102,5 +102,4 @@ private:
     void SetBankChecked(int bank, bool checked);
     void ShowSlotSelected(int bank, bool selected);
     bool selecting_ = false;
-    bool refreshing_ = false;
 };
