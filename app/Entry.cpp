@@ -7,6 +7,7 @@
 #include "app/Dialogs.h"
 #include "app/QV_MAIN.h"
 #include "bus/I2CForm.h"
+#include "drivers/EPROMUnit.h"
 #include "platform/system/Files.h"
 
 namespace qvn::app {
@@ -18,7 +19,7 @@ namespace {
 //   1 TQV_MAIN QV_MAIN, 2 TI2CForm I2CForm, 3 TGPIOForm GPIOForm,
 //   4 TQVMAINAboutBox QVMAINAboutBox, 5 TACK_ErrorDialogForm ACK_ErrorDialogForm,
 //   6 TWaitErrorDialogForm WaitErrorDialogForm, 7 TDataErrorDialogForm DataErrorDialogForm,
-//   8 TEPROMForm EPROMForm (not yet), 9 TChartForm ChartForm,
+//   8 TEPROMForm EPROMForm, 9 TChartForm ChartForm,
 //   10 TGainForm GainForm, 11 TVol7100Form Vol7100Form, 12 TBass7100Form Bass7100Form,
 //   13 TTreble7100Form Treble7100Form, 14 TSixChBalanceForm SixChBalanceForm,
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
@@ -44,6 +45,7 @@ void CreateGlobalWindows() {
     ACK_ErrorDialogForm = Application->CreateForm<TACK_ErrorDialogForm>();
     WaitErrorDialogForm = Application->CreateForm<TWaitErrorDialogForm>();
     DataErrorDialogForm = Application->CreateForm<TDataErrorDialogForm>();
+    EPROMForm = Application->CreateForm<TEPROMForm>();
     ChartForm = Application->CreateForm<TChartForm>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
 }
@@ -59,6 +61,7 @@ void DeleteWindow(T*& w) {
 void DestroyGlobalWindows() {
     DeleteWindow(FileOpenErrorDlgForm);
     DeleteWindow(ChartForm);
+    DeleteWindow(EPROMForm);
     DeleteWindow(DataErrorDialogForm);
     DeleteWindow(WaitErrorDialogForm);
     DeleteWindow(ACK_ErrorDialogForm);
