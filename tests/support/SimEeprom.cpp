@@ -21,6 +21,7 @@ void SimEeprom::OnStart() {
 }
 
 bool SimEeprom::OnAddress(std::uint8_t addressByte) {
+    if (!present) return false;
     const std::uint8_t device = addressByte & 0xFE;
     int block = 0;
     if (kind == Kind::TwoByteAddress) {

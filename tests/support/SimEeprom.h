@@ -32,6 +32,8 @@ public:
     explicit SimEeprom(Kind kind, FakeClock* clock = nullptr);
 
     Kind kind;
+    // False: the chip is taken off the board and answers nothing.
+    bool present = true;
     double writeCycleUs = 3500.0;  // only with a clock
     // Write protection: the address and word address are acknowledged, data
     // bytes are not and nothing is stored.
