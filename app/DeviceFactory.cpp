@@ -4,6 +4,7 @@
 
 #include "app/DeviceTable.h"
 #include "drivers/ZVA7000.h"
+#include "regmap/ConfigData7100.h"
 
 namespace qvn::app {
 
@@ -73,22 +74,39 @@ void CreateDevices() {
     CreateSixChannelDriver();
 }
 
-// The second-family chips are recorded in the device table (Index7100,
-// Index7116, their labels and addresses) but get no driver yet: the driver,
-// its register maps (from the last chip down to the first) and its pages
-// are added here once their classes exist. Until then their positions stay
-// empty, and Reset, Refresh Files and Exit pass over them.
-void CreateSecondFamilyDriver() {}
+namespace {
 
-void CreateSixChannelDriver() {}
+// Register maps of a model's chips, from the last chip down to the first.
+void CreateRegisterMaps(const int* index, TConfigData7100Form** maps) {
+    for (int k = 3; k >= 0; --k) {
+        const int position = index[k];
+        if (position < 0 || position >= DeviceCount) continue;
+        delete maps[position];
+        maps[position] = new TConfigData7100Form(DeviceAddress[position]);
+    }
+}
+
+}  // namespace
+
+// The second-family chips get their register maps; their drivers (one per
+// model, at the first chip's position) with their buttons, windows and
+// block-diagram pages are made here once those classes exist. Until then the
+// models' positions in Device stay empty, and Reset, Refresh Files and Exit
+// pass over them.
+void CreateSecondFamilyDriver() { CreateRegisterMaps(Index7100, ConfigDataForms); }
+
+void CreateSixChannelDriver() { CreateRegisterMaps(Index7116, SixChannelConfigDataForms); }
 
 void DeleteDevices() {
     for (int i = 0; i < 4; ++i) {
         qvn::app::ready[i] = false;
         delete Device[i];
         Device[i] = nullptr;
-        // Pages and register maps are deleted here as well once the
-        // second-family classes exist.
+        // The block-diagram pages are deleted here as well once they exist.
+        delete ConfigDataForms[i];
+        ConfigDataForms[i] = nullptr;
+        delete SixChannelConfigDataForms[i];
+        SixChannelConfigDataForms[i] = nullptr;
     }
     MainDevice = SubDevice = nullptr;
 }

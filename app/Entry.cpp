@@ -8,6 +8,8 @@
 #include "app/QV_MAIN.h"
 #include "bus/I2CForm.h"
 #include "drivers/EPROMUnit.h"
+#include "drivers/HexConverts.h"
+#include "regmap/ConfigData7100.h"
 #include "platform/system/Files.h"
 
 namespace qvn::app {
@@ -26,7 +28,7 @@ namespace {
 //   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
 //   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
 //   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (10 to 23 not yet),
-//   24 TConfigData7100Form ConfigData7100Form (not yet), 25 THexConvertForm HexConvertForm (not yet),
+//   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
 //   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
@@ -37,9 +39,9 @@ namespace {
 void CreateGlobalWindows() {
     Application->CreateForm<TQV_MAIN>();
     if (QV_MAIN->StartupExitCode() >= 0) return;
-    // The bus master takes the port that the configuration file chose.
-    I2CForm = new TI2CForm();
-    I2CForm->FormCreate();
+    // The bus master takes the port that the configuration file chose and
+    // calibrates its timing as it is created.
+    I2CForm = Application->CreateForm<TI2CForm>();
     GPIOForm = Application->CreateForm<TGPIOForm>();
     QVMAINAboutBox = Application->CreateForm<TQVMAINAboutBox>();
     ACK_ErrorDialogForm = Application->CreateForm<TACK_ErrorDialogForm>();
@@ -47,6 +49,8 @@ void CreateGlobalWindows() {
     DataErrorDialogForm = Application->CreateForm<TDataErrorDialogForm>();
     EPROMForm = Application->CreateForm<TEPROMForm>();
     ChartForm = Application->CreateForm<TChartForm>();
+    ConfigData7100Form = new TConfigData7100Form();
+    HexConvertForm = Application->CreateForm<THexConvertForm>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
 }
 
@@ -60,6 +64,8 @@ void DeleteWindow(T*& w) {
 
 void DestroyGlobalWindows() {
     DeleteWindow(FileOpenErrorDlgForm);
+    DeleteWindow(HexConvertForm);
+    DeleteWindow(ConfigData7100Form);
     DeleteWindow(ChartForm);
     DeleteWindow(EPROMForm);
     DeleteWindow(DataErrorDialogForm);

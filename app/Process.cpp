@@ -23,8 +23,12 @@ void EndProcess(int exitCode) {
         Ender()(exitCode);
         return;
     }
+    // Everything the run wrote is closed by then (the transfer log, saved
+    // files); only the C streams are flushed. The library's static clean-up
+    // is skipped on purpose: it would tear down the window system under the
+    // application object that is still alive on main's stack.
     std::fflush(nullptr);
-    std::exit(exitCode);
+    std::_Exit(exitCode);
 }
 
 }  // namespace qvn::app

@@ -18,30 +18,7 @@ int IndexOfText(TRadioGroup* group, const char* text) { return group->Items()->I
 }  // namespace
 
 TAnalogControl::TAnalogControl(std::uint8_t address, TComponent*) : Address(address) {
-    SetCaption("Analog Control");
-    SetClientWidth(177);
-    SetClientHeight(390);
-    SelectAnalogInputRadioGroup = new TRadioGroup(this);
-    SelectAnalogInputRadioGroup->SetName("SelectAnalogInputRadioGroup");
-    SelectAnalogInputRadioGroup->SetCaption("Select Analog Input");
-    for (const char* item : {"A Stereo", "B Stereo", "B Left Monaural", "B Right Monaural"})
-        SelectAnalogInputRadioGroup->Items()->Add(item);
-    SelectAnalogInputRadioGroup->SetItemIndex(0);
-    SelectPowerDownRadioGroup = new TRadioGroup(this);
-    SelectPowerDownRadioGroup->SetName("SelectPowerDownRadioGroup");
-    SelectPowerDownRadioGroup->SetCaption("Select Power Down");
-    for (const char* item : {"Normal Operation", "Analog Power Down"})
-        SelectPowerDownRadioGroup->Items()->Add(item);
-    SelectPowerDownRadioGroup->SetItemIndex(0);
-    SelectDeEmphasisRadioGroup = new TRadioGroup(this);
-    SelectDeEmphasisRadioGroup->SetName("SelectDeEmphasisRadioGroup");
-    SelectDeEmphasisRadioGroup->SetCaption("Select De-emphasis");
-    for (const char* item : {"Off", "48 KHz", "44.1 KHz"}) SelectDeEmphasisRadioGroup->Items()->Add(item);
-    SelectDeEmphasisRadioGroup->SetItemIndex(0);
-
-    SelectAnalogInputRadioGroup->OnClick = [this] { SelectAnalogInputRadioGroupClick(); };
-    SelectPowerDownRadioGroup->OnClick = [this] { SelectPowerDown(); };
-    SelectDeEmphasisRadioGroup->OnClick = [this] { SelectDeEmphasisRadioGroupClick(); };
+    BuildLayout();
     OnCreate = [this] { FormCreate(); };
     Create();
 }
@@ -95,3 +72,5 @@ void TAnalogControl::SelectPowerDown() {
 void TAnalogControl::SelectDeEmphasisRadioGroupClick() {
     if (SendEnabled) SetAnalogControlRegister();
 }
+
+void TAnalogControl::CloseButtonClick() { Hide(); }

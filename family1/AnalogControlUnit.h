@@ -3,21 +3,23 @@
 // model-2 or model-4 chip: analog input, power down and de-emphasis. It
 // sends the register while it is created.
 //
-// The surface the model-2 driver relies on: the three choices (the driver
-// removes the two monaural inputs on a model-2 chip) and the reset. The
-// window's layout arranges them.
+// Codes are found by the items' texts, not their places, because the
+// model-2 driver removes the two monaural inputs right after creation.
 #include <cstdint>
 
-#include "platform/components/Forms.h"
+#include "platform/components/Components.h"
 
 class TAnalogControl : public TForm {
 public:
     explicit TAnalogControl(std::uint8_t address, TComponent* owner = nullptr);
     ~TAnalogControl() override;
 
+    // ---- components (forms/AnalogControlLayout.cpp)
+    TLabel* AnalogControlRegisterLabel = nullptr;
     TRadioGroup* SelectAnalogInputRadioGroup = nullptr;  // "A Stereo" ... "B Right Monaural"
     TRadioGroup* SelectPowerDownRadioGroup = nullptr;    // "Normal Operation", "Analog Power Down"
     TRadioGroup* SelectDeEmphasisRadioGroup = nullptr;   // "Off", "48 KHz", "44.1 KHz"
+    TButton* CloseButton = nullptr;
 
     // Codes of the items, in the order of the items.
     std::uint8_t InputCode[4] = {0x00, 0x02, 0x82, 0xC2};
@@ -35,4 +37,8 @@ public:
     void SelectAnalogInputRadioGroupClick();
     void SelectPowerDown();
     void SelectDeEmphasisRadioGroupClick();
+    void CloseButtonClick();
+
+private:
+    void BuildLayout();
 };

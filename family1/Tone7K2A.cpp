@@ -167,10 +167,13 @@ void TToneForm7K2A::DownLoadButtonClick() {
         // Both data files are read whole before anything changes.
         Tables.LoadTables(BT_ComboBox->Items()->Strings(index));
     } catch (const TDataException& e) {
-        ReportDataError(e.what());
+        // The chip never left normal operation: show it so again before the
+        // dialog (closing it re-activates the window, which re-sends its
+        // codes through the tables in use).
         restoringMode_ = true;
         NormalOperationButton->SetChecked(true);
         restoringMode_ = false;
+        ReportDataError(e.what());
         return;
     }
     if (driver && driver->FormatForm) driver->FormatForm->SetToDownLoadBassAndTreb();

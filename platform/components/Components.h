@@ -51,7 +51,9 @@
 // Create() runs OnCreate once every argument is stored and every component
 // built, so the creation handler may already write to the chip. Handlers
 // bound after a layout value was set do not run for it. A form is created
-// hidden; Show() shows it or brings it to the front.
+// hidden; Show() shows it or brings it to the front. Only the most-derived
+// window class calls Create(): a window class that others derive from gives
+// them a constructor that builds without calling it.
 //
 // Rules the windows rely on (details at each class in Controls.h, Forms.h)
 // - Setting a value from code runs the handler where the original library

@@ -245,6 +245,4 @@ char AcceleratorOf(const std::string& caption) {
     return 0;
 }
 
-QString QtMnemonicText(const std::string& caption) { return Q(caption); }
-
 }  // namespace qvn::ui

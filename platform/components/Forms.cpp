@@ -220,7 +220,13 @@ void FromQt(const std::function<void()>& fn) {
     --g_depth;
 }
 
+namespace {
+bool g_interactive = false;
+}
+void ForceInteractive(bool on) { g_interactive = on; }
+
 bool Headless() {
+    if (g_interactive) return false;
     return QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal";
 }
 

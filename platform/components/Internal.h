@@ -32,8 +32,6 @@ QFont ToQFont(const TFont& f);
 // Caption text as shown: "&" marks the accelerator, "&&" is a literal "&".
 std::string StripAccelerator(const std::string& caption);
 char AcceleratorOf(const std::string& caption);  // lower case, or 0
-// The caption for Qt widgets that read "&" themselves (buttons, group boxes).
-QString QtMnemonicText(const std::string& caption);
 
 // The control whose widget is `o` or the nearest ancestor with one.
 TControl* ControlAt(QObject* o);
@@ -51,6 +49,9 @@ int HandlerDepth();
 
 // True when windows must not block: the offscreen platform (tests).
 bool Headless();
+// Makes the layer block as on a desktop even offscreen (tests of the real
+// modal loops and message boxes).
+void ForceInteractive(bool on);
 
 // How a file dialog's settings are given to Qt's own dialog.
 void SetUpFileDialog(QFileDialog& dlg, const TFileDialog& d);

@@ -20,6 +20,7 @@
 #include "platform/components/Testing.h"
 #include "platform/system/Files.h"
 #include "support/ScratchDir.h"
+#include "support/SimBoard.h"
 #include "FakeDriver.h"
 
 namespace qvn::test {
@@ -33,6 +34,9 @@ class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         qvn::bus::ForbidPortAccess();
+        // The bus master works on the simulated board and its fake clock, so
+        // its calibration at creation is instant.
+        board.Attach();
         qvn::testing::ResetSeams();
         ClearDeviceTable();
         PortSelection = 0;
@@ -48,6 +52,7 @@ protected:
         qvn::testing::ResetSeams();
         PortSelection = 0;
         I2CBypass = 0;
+        board.Detach();
     }
 
     // Writes the configuration file (and the presets unless told otherwise),
@@ -67,6 +72,7 @@ protected:
     }
 
     ScratchDir scratch;
+    SimBoard board;
     std::vector<int> endCodes;
     // Outlives the fake drivers, which the clean-up deletes.
     DriverEvents events;

@@ -2,6 +2,7 @@
 // drivers, the bus master's failure report on a simulated board, the
 // per-device buttons, the fixed buttons, the login and the whole start-up in
 // a copy of the sample working folder.
+#include <QLabel>
 #include <cstdlib>
 #include <fstream>
 
@@ -23,13 +24,8 @@ class MainWindow : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        board.Attach();
         board.AddChip(0x68);
         board.AddChip(0x6A);
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        board.Detach();
     }
     // Two fake drivers, bus not bypassed; the fakes log the reset pulses.
     void StartTwoFakes() {
@@ -62,7 +58,6 @@ protected:
         return I2CForm->I2CWrite(0x40, 2, bytes);  // nobody answers at 0x40
     }
 
-    SimBoard board;
     std::unique_ptr<ScopedFakeDrivers> fakes;
 };
 
@@ -289,6 +284,13 @@ TEST_F(MainWindow, HelpOpensTheManualOfTheWorkingFolderOrShowsTheFileOpenError) 
     qvn::sys::SetDocumentOpener(old);
 }
 
+TEST_F(MainWindow, SclAdjustShowsTheBusMastersWindow) {
+    StartTwoFakes();
+    EXPECT_FALSE(I2CForm->Visible());
+    ASSERT_TRUE(Click(QV_MAIN->SCLAdjustButton));
+    EXPECT_TRUE(I2CForm->Visible());
+}
+
 TEST_F(MainWindow, AboutShowsTheAboutBox) {
     StartTwoFakes();
     ASSERT_TRUE(Click(QV_MAIN->QV_MAIN_About));
@@ -302,6 +304,10 @@ TEST_F(MainWindow, StatusLineShowsFileNamesAsPlainText) {
     DriverHost().SetStatus("File open error: <b>x</b>.EQ", TStatusColour::Red, TStatusColour::Yellow);
     EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "File open error: <b>x</b>.EQ");
     EXPECT_EQ(QV_MAIN->StatusLabel->Color(), clRed);
+    auto* shown = qobject_cast<QLabel*>(QV_MAIN->StatusLabel->QtWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+    EXPECT_EQ(shown->text(), "File open error: <b>x</b>.EQ");
 }
 
 // ------------------------------------------------------------------- login
@@ -423,6 +429,55 @@ TEST_F(MainWindow, WholeStartUpInACopyOfTheSampleFolder) {
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_EQ(Device[0], nullptr);
     EXPECT_EQ(Device[1], nullptr);
+}
+
+}  // namespace
+}  // namespace qvn::test
+
+namespace qvn::test {
+namespace {
+
+TEST_F(MainWindow, FourChipsOfTheSampleFolder) {
+    scratch.CopyFrom(SampleDataDir());
+    qvn::testing::ChooseNextFile((scratch.Path() / "QV_FOUR.dat").string());
+    ASSERT_EQ(qvn::app::RunEntry(false), -1);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(QV_MAIN->Width(), 521);
+    EXPECT_EQ(QV_MAIN->MainForm->Width(), 513);
+    EXPECT_NE(dynamic_cast<TZVA7002*>(Device[0]), nullptr);
+    EXPECT_NE(dynamic_cast<TZVA7001*>(Device[1]), nullptr);
+    EXPECT_NE(dynamic_cast<TZVA7001*>(Device[2]), nullptr);
+    EXPECT_NE(dynamic_cast<TZVA7002*>(Device[3]), nullptr);
+    EXPECT_EQ(SubDevice, Device[2]);
+    EXPECT_EQ(MainDevice, Device[0]);
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(VolumeButton[k], nullptr);
+        EXPECT_EQ(VolumeButton[k]->Parent(), DeviceGroupBox[k]);
+    }
+    EXPECT_NE(AnalogCtrlRegButton[3], nullptr);  // model 4
+    EXPECT_EQ(AnalogCtrlRegButton[2], nullptr);
+}
+
+// The real ender: Exit ends the process with code 0 from inside the click,
+// and a failed rebuild of the preset list with code 1.
+TEST_F(MainWindow, ExitEndsTheProcessForReal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    StartTwoFakes();
+    EXPECT_EXIT(
+        {
+            qvn::app::SetProcessEnder(nullptr);
+            Click(QV_MAIN->ExitButton);
+            std::_Exit(7);  // not reached
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            qvn::app::SetProcessEnder(nullptr);
+            std::filesystem::remove(scratch.Path() / "ALLPASS.EQ");
+            Click(QV_MAIN->ResetButton);
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

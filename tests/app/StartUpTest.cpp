@@ -1,6 +1,8 @@
 // Start-up: the open dialog, the fatal cases and their exit code, the group
 // boxes and window widths, the device factory's order with fake drivers.
 #include "AppFixture.h"
+#include "drivers/HexConverts.h"
+#include "regmap/ConfigData7100.h"
 
 namespace qvn::test {
 namespace {
@@ -29,6 +31,26 @@ TEST_F(StartUp, OpenDialogAsksForTheConfigurationFileInTheStartFolder) {
     EXPECT_TRUE(I2CBypass);
     EXPECT_TRUE(QV_MAIN->I2CbypassCheckBox->Checked());
     EXPECT_NE(I2CForm, nullptr);
+}
+
+TEST_F(StartUp, BusMasterTakesThePortThatTheFileChose) {
+    ScopedFakeDrivers fakes(events);
+    ASSERT_EQ(Start(Chip("ZVA7001", "6A", "Sub") + "{{M\r\n   3\r\n{{M\r\n   2\r\n{{D\r\ntrue\r\n"), -1);
+    EXPECT_EQ(PortSelection, 2);
+    EXPECT_EQ(I2CForm->DataPort, 0x278);
+    EXPECT_EQ(I2CForm->StatusPort, 0x279);
+    EXPECT_EQ(I2CForm->ControlPort, 0x27A);
+    EXPECT_TRUE(I2CBypass);
+    EXPECT_TRUE(QV_MAIN->I2CbypassCheckBox->Checked());
+}
+
+TEST_F(StartUp, BypassOffClearsTheBox) {
+    ScopedFakeDrivers fakes(events);
+    ASSERT_EQ(Start(Chip("ZVA7001", "6A", "Sub") + "{{D\r\nT\r\n{{D\r\n\r\n"), -1);
+    EXPECT_FALSE(I2CBypass);
+    EXPECT_FALSE(QV_MAIN->I2CbypassCheckBox->Checked());
+    EXPECT_EQ(PortSelection, 0);  // no port line: the bus master's port 1
+    EXPECT_EQ(I2CForm->DataPort, 0x378);
 }
 
 TEST_F(StartUp, ChosenFilesFolderBecomesTheWorkingFolder) {
@@ -202,6 +224,32 @@ TEST_F(StartUp, SecondFamilyPositionsStayEmptyAndShiftTheBoxes) {
     EXPECT_EQ(DeviceGroupBox[1]->Caption(), "Left");
     EXPECT_EQ(Index7100[0], 0);
     EXPECT_EQ(Index7100[1], 1);
+}
+
+TEST_F(StartUp, SecondFamilyChipsGetTheirRegisterMaps) {
+    ScopedFakeDrivers fakes(events);
+    ASSERT_EQ(Start(Chip("ZVA7116", "40") + Chip("ZVA7100", "68") + Chip("ZVA7001", "36", "L") +
+                    Chip("ZVA7100", "6A") + Bypass),
+              -1);
+    ASSERT_NE(ConfigDataForms[1], nullptr);
+    ASSERT_NE(ConfigDataForms[3], nullptr);
+    EXPECT_EQ(ConfigDataForms[1]->DeviceAddress(), 0x68);
+    EXPECT_EQ(ConfigDataForms[3]->DeviceAddress(), 0x6A);
+    EXPECT_EQ(ConfigDataForms[0], nullptr);
+    EXPECT_EQ(ConfigDataForms[2], nullptr);
+    ASSERT_NE(SixChannelConfigDataForms[0], nullptr);
+    EXPECT_EQ(SixChannelConfigDataForms[0]->DeviceAddress(), 0x40);
+    EXPECT_EQ(SixChannelConfigDataForms[1], nullptr);
+    ASSERT_NE(ConfigData7100Form, nullptr);  // the start-up instance
+    ASSERT_NE(HexConvertForm, nullptr);
+
+    QV_MAIN->Show();
+    ASSERT_TRUE(qvn::testing::Click(QV_MAIN->ExitButton));
+    EXPECT_EQ(endCodes, std::vector<int>{0});
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ConfigDataForms[i], nullptr);
+        EXPECT_EQ(SixChannelConfigDataForms[i], nullptr);
+    }
 }
 
 TEST_F(StartUp, RefreshDuringADriversCreationReachesOnlyFinishedDrivers) {
