@@ -1,71 +1,95 @@
 #include "family1/EQSelect7K2A.h"
 
-#include <algorithm>
-
 #include "drivers/DriverHost.h"
 #include "drivers/ZVA7000.h"
+
+namespace {
+
+// Clears a flag when the scope ends, also when a handler throws.
+struct TFlagScope {
+    bool& flag;
+    bool was;
+    explicit TFlagScope(bool& f) : flag(f), was(f) { flag = true; }
+    ~TFlagScope() { flag = was; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+};
+
+}  // namespace
 
 TEQSelectForm7K2A::TEQSelectForm7K2A(TZVA7000* driver, TComponent*) : Driver(driver) {
     Address = Driver->GetAddress();
     AllPassOn = false;
-    SetCaption("EQ Select");
-    SetLeft(30);
-    SetTop(2);
-    SetClientWidth(169);
-    SetClientHeight(299);
-    AllpassRadioButton = new TRadioButton(this);
-    AllpassRadioButton->SetName("AllpassRadioButton");
-    AllpassRadioButton->SetCaption("ALL PASS");
-    AllpassRadioButton->OnClick = [this] {
-        if (!settingAllPass_) AllPassButtonClick();
-    };
+    BuildLayout();
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
     Create();
 }
 
-void TEQSelectForm7K2A::SetAllPassChecked(bool checked) {
-    settingAllPass_ = true;
-    AllpassRadioButton->SetChecked(checked);
-    settingAllPass_ = false;
+TPanel* TEQSelectForm7K2A::BankPanel(int bank) const {
+    TPanel* const panels[BankCount] = {EQSelectPanelA, EQSelectPanelB, EQSelectPanelC, EQSelectPanelD,
+                                       EQSelectPanelE};
+    return panels[bank];
 }
 
-std::string TEQSelectForm7K2A::BankText(int bank) const {
-    const std::vector<std::string>& items = BankItems[bank];
-    const int i = BankItemIndex[bank];
-    if (i < 0 || i >= static_cast<int>(items.size())) return std::string();
-    return items[static_cast<std::size_t>(i)];
+TRadioButton* TEQSelectForm7K2A::BankRadio(int bank) const {
+    TRadioButton* const radios[BankCount] = {EQRadioButtonA, EQRadioButtonB, EQRadioButtonC,
+                                             EQRadioButtonD, EQRadioButtonE};
+    return radios[bank];
+}
+
+TComboBox* TEQSelectForm7K2A::BankBox(int bank) const {
+    TComboBox* const boxes[BankCount] = {EQSelectBoxA, EQSelectBoxB, EQSelectBoxC, EQSelectBoxD,
+                                         EQSelectBoxE};
+    return boxes[bank];
+}
+
+void TEQSelectForm7K2A::SetBankChecked(int bank, bool checked) {
+    TFlagScope quiet(selecting_);
+    BankRadio(bank)->SetChecked(checked);
+}
+
+void TEQSelectForm7K2A::ShowSlotSelected(int bank, bool selected) {
+    BankPanel(bank)->SetColor(selected ? clMaroon : clSilver);
+    BankRadio(bank)->SetColor(selected ? clYellow : clSilver);
 }
 
 void TEQSelectForm7K2A::FormCreate() { ResetEQData(); }
 
 void TEQSelectForm7K2A::LoadEQSelectBoxes() {
-    const std::vector<std::string> names = DriverHost().EQFileNames();
-    const int n = static_cast<int>(names.size());
-    for (int k = 0; k < 5; ++k) {
-        BankItems[k] = names;
-        BankItemIndex[k] = n > k ? k : 0;
+    TStringList names;
+    for (const std::string& name : DriverHost().EQFileNames()) names.Add(name);
+    const int n = names.Count();
+    for (int k = 0; k < BankCount; ++k) {
+        TComboBox* box = BankBox(k);
+        box->Items()->Assign(names);
+        box->SetItemIndex(n > k ? k : (n > 0 ? 0 : -1));
     }
 }
 
 void TEQSelectForm7K2A::GetEQData(int bank) {
-    BankFileName[bank] = BankText(bank);
-    if (Driver->LoadEqFile(bank, BankFileName[bank]) == 0) DriverHost().RefreshFiles();
+    BankFileName[bank] = BankBox(bank)->Text();
+    BankRadio(bank)->SetCaption(BankFileName[bank]);
+    if (Driver->LoadEqFile(bank, BankFileName[bank]) != 0) return;
+    // A failure while this window's own refresh runs can only be the
+    // fallback file itself; refreshing again would never end.
+    if (!refreshing_) DriverHost().RefreshFiles();
 }
 
 void TEQSelectForm7K2A::SelectEQ(int bank) {
-    for (int k = 0; k < 5; ++k) BankChecked[k] = k == bank;
+    SetBankChecked(bank, true);
+    for (int k = 0; k < BankCount; ++k) {
+        if (k != bank) SetBankChecked(k, false);
+        BankBox(k)->SetVisible(k != bank);
+        ShowSlotSelected(k, k == bank);
+    }
     AllPassOn = false;
-    SetAllPassChecked(false);
+    AllpassRadioButton->SetChecked(false);
     Driver->SetBank(bank);
     Driver->DownloadBank();
 }
 
-void TEQSelectForm7K2A::CheckBank(int bank) {
-    if (BankChecked[bank]) return;
-    BankChecked[bank] = true;
-    SelectEQ(bank);
-}
+void TEQSelectForm7K2A::CheckBank(int bank) { BankRadio(bank)->SetChecked(true); }
 
 void TEQSelectForm7K2A::ResetEQData() {
     for (std::string& name : BankFileName) name.clear();
@@ -79,49 +103,64 @@ void TEQSelectForm7K2A::ResetEQData() {
 }
 
 void TEQSelectForm7K2A::RefreshEQData() {
+    TFlagScope refresh(refreshing_);
+    for (int k = 0; k < 4; ++k) BankPanel(k)->SetEnabled(false);
     LoadEQSelectBoxes();
-    for (int k = 0; k < 5; ++k) {
-        const std::vector<std::string>& items = BankItems[k];
-        const auto found = std::find(items.begin(), items.end(), BankFileName[k]);
-        if (found == items.end() || BankFileName[k].empty()) {
-            BankItemIndex[k] = 0;
+    for (int k = 0; k < BankCount; ++k) {
+        TComboBox* box = BankBox(k);
+        const int found = BankFileName[k].empty() ? -1 : box->Items()->IndexOf(BankFileName[k]);
+        if (found < 0) {
+            box->SetItemIndex(0);
             GetEQData(k);
         } else {
-            BankItemIndex[k] = static_cast<int>(found - items.begin());
+            box->SetItemIndex(found);
         }
-        BankFileName[k] = BankText(k);
+        BankFileName[k] = box->Text();
+        BankRadio(k)->SetCaption(BankFileName[k]);
     }
     SelectEQ_A();
+    for (int k = 0; k < BankCount; ++k) BankPanel(k)->SetEnabled(true);
     DriverHost().SetStatus("EQ Files refreshed", TStatusColour::Red, TStatusColour::Yellow);
 }
 
 void TEQSelectForm7K2A::UpdateAfterGraphicEQSelected() {
-    for (bool& checked : BankChecked) checked = false;
+    for (int k = 0; k < BankCount; ++k) {
+        BankBox(k)->Show();
+        SetBankChecked(k, false);
+        ShowSlotSelected(k, false);
+    }
 }
 
 void TEQSelectForm7K2A::AllPassButtonClick() {
     if (!AllPassOn) {
         AllPassOn = true;
         Driver->SetToAllpassMode();
-        SetAllPassChecked(true);
-        for (bool& checked : BankChecked) checked = false;
+        {
+            TFlagScope quiet(selecting_);
+            AllpassRadioButton->SetChecked(true);
+        }
+        for (int k = 0; k < BankCount; ++k) SetBankChecked(k, false);
     } else {
         AllPassOn = false;
         Driver->SetNormalMode();
-        SetAllPassChecked(false);
-        CheckBank(0);
-        for (int k = 1; k < 5; ++k) BankChecked[k] = false;
+        AllpassRadioButton->SetChecked(false);
+        EQRadioButtonA->SetChecked(true);  // selects bank A when it was not shown checked
+        for (int k = 1; k < BankCount; ++k) SetBankChecked(k, false);
     }
 }
 
 void TEQSelectForm7K2A::FormActivate() {
     const int b = Driver->GetBank();
-    if (b >= 0 && b <= 4) {
-        for (int k = 0; k < 5; ++k)
-            if (k != b) BankChecked[k] = false;
-        CheckBank(b);
-        for (int k = 0; k < 5; ++k)
-            if (k != b) BankChecked[k] = false;
+    if (b == 0) {
+        EQRadioButtonA->SetChecked(true);
+        for (int k = 1; k < BankCount; ++k) SetBankChecked(k, false);
+    } else if (b >= 1 && b < BankCount) {
+        SetBankChecked(0, false);
+        BankRadio(b)->SetChecked(true);
+        for (int k = 1; k < BankCount; ++k)
+            if (k != b) SetBankChecked(k, false);
     }
-    SetAllPassChecked(false);
+    AllpassRadioButton->SetChecked(false);
 }
+
+void TEQSelectForm7K2A::CloseButtonClick() { Hide(); }

@@ -182,9 +182,9 @@ TGrBarGeometry CalcProgressBarSize(float maxLevel, float minLevel, float resolut
 }
 
 int GrClickPosition(int barHeight, int barMax, int mouseY) {
-    if (barMax <= 0) return 0;
+    if (barMax <= 0) return -1;
     const int pixelsPerStep = barHeight / barMax;
-    if (pixelsPerStep <= 0) return 0;
+    if (pixelsPerStep <= 0) return -1;
     return std::clamp(barMax - mouseY / pixelsPerStep, 0, barMax);
 }
 

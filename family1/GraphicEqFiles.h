@@ -65,8 +65,9 @@ struct TGrBarGeometry {
 // firstValidStepCount: StepCount of the first valid band (of band 6 when none is).
 TGrBarGeometry CalcProgressBarSize(float maxLevel, float minLevel, float resolution,
                                    int firstValidStepCount, int barTop, int buttonHeight);
-// Step under a click at y pixels from a bar's top, held within 0..max; a
-// bar without steps (or with more steps than pixels) gives 0.
+// Step under a click at y pixels from a bar's top, held within 0..max; -1
+// for a bar without steps or with more steps than pixels (no step is
+// under the mouse there).
 int GrClickPosition(int barHeight, int barMax, int mouseY);
 
 // The data sets of one window with the master file values last read.

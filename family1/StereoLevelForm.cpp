@@ -301,7 +301,15 @@ void TStereoLevelForm::ToggleGang() {
         return;
     }
     SetGanged(1);
-    ShowGanged();
+    if (LeftCh.Muted() == 1) {
+        // Moving the right bar would run its ganged handler, which unmutes
+        // the left channel: ganging a muted left would make it audible.
+        ChangeEnabled = 0;
+        ShowGanged();
+        ChangeEnabled = 1;
+    } else {
+        ShowGanged();
+    }
     SendLevels();
 }
 

@@ -61,9 +61,10 @@ void TDRCForm7K1A::BuildLayout() {
         ScaleLabels[i]->SetLeft(34);
         ScaleLabels[i]->SetTop(y);
         ScaleLabels[i]->SetCaption(scale[i]);
+        ScaleLabels[i]->Font()->SetPixelSize(10);
     }
     ThresholdUpDown = new TUpDown(ThresholdPanel);
-    ThresholdUpDown->SetBounds(66, 80, 17, 25);
+    ThresholdUpDown->SetBounds(67, 80, 17, 25);
     ThresholdUpDown->SetMin(0);
     ThresholdUpDown->SetMax(Drc7K1AThresholdMax);
     ThresholdUpDown->SetIncrement(-1);  // the up arrow moves towards 0 dB

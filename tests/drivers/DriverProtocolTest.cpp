@@ -559,7 +559,7 @@ TEST_F(DriverTest, EQSelectActivationRedownloadsAfterAGraphicEQSelection) {
     EXPECT_TRUE(bench.Writes().empty());
 
     driver.UpdateAfterGraphicEQSelected();
-    for (bool checked : driver.EQSelectForm->BankChecked) EXPECT_FALSE(checked);
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(driver.EQSelectForm->BankRadio(k)->Checked());
     driver.ShowVolume();      // another window takes the focus (and re-sends its bank)
     bench.Clear();
     driver.ShowEQSelect();
@@ -567,6 +567,6 @@ TEST_F(DriverTest, EQSelectActivationRedownloadsAfterAGraphicEQSelection) {
     ASSERT_GE(writes.size(), 6u);
     EXPECT_EQ(writes[3], "01 E9");
     EXPECT_EQ(writes[4], "0A " + kBytesA);
-    EXPECT_TRUE(driver.EQSelectForm->BankChecked[0]);
+    EXPECT_TRUE(driver.EQSelectForm->EQRadioButtonA->Checked());
     driver.CloseWindows();
 }

@@ -267,8 +267,8 @@ TEST(GrGeometry, BarsAndZeroButton) {
     EXPECT_EQ(GrClickPosition(144, 48, 0), 48);
     EXPECT_EQ(GrClickPosition(144, 48, 143), 1);
     EXPECT_EQ(GrClickPosition(144, 48, 500), 0);
-    EXPECT_EQ(GrClickPosition(144, 0, 10), 0);
-    EXPECT_EQ(GrClickPosition(100, 300, 10), 0);
+    EXPECT_EQ(GrClickPosition(144, 0, 10), -1);
+    EXPECT_EQ(GrClickPosition(100, 300, 10), -1);
 }
 
 TEST(ScanForGrfiles, SortedUpperCaseAtMostFifty) {

@@ -137,6 +137,21 @@ TEST_F(LoudnessWindow, GangFollowsTheBank) {
     EXPECT_EQ(banks[0].GetGang(), 1);
 }
 
+TEST_F(LoudnessWindow, GangingAMutedLeftKeepsBothMuted) {
+    banks[0].SetGang(0);
+    banks[0].SetLeftMute(1);
+    banks[0].SetRightMute(0);
+    banks[0].SetRightGain(-6.0f);
+    form->UnMuteLoudness();
+    form->Show();
+    bench.Clear();
+    ASSERT_TRUE(ui::Click(form->LoudnessLinkButton));
+    EXPECT_EQ(bench.Sent(), Pair("00 00 00", "00 00 00"));
+    EXPECT_EQ(banks[0].GetLeftMute(), 1);
+    EXPECT_EQ(banks[0].GetRightMute(), 1);
+    EXPECT_EQ(form->LoudnessRReadout->Caption(), "MUTE");
+}
+
 TEST_F(LoudnessWindow, DriverMuteWritesZerosAndLeavesTheWindow) {
     banks[0].SetLeftMute(0);
     banks[0].SetRightMute(0);

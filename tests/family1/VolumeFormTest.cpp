@@ -312,6 +312,28 @@ TEST_F(VolumeWindow, GangCopiesTheLeftLevelAndTakesOverItsMute) {
     EXPECT_EQ(banks[0].GetRightMute(), 1);
 }
 
+// Ganging while only the left channel is muted keeps it muted and mutes
+// the right one; pressing Gang never makes a muted channel audible.
+TEST_F(VolumeWindow, GangingAMutedLeftKeepsBothMuted) {
+    Open(-10.0f, -20.0f);
+    Ungang();
+    ASSERT_TRUE(ui::Drag(form->VolRTrackBar, 76));
+    ASSERT_TRUE(ui::Click(form->MuteVolLButton));
+    bench.Clear();
+    ASSERT_TRUE(ui::Click(form->VolLinkButton));
+    EXPECT_EQ(bench.Sent(), Writes{"04 00 00 00 00 00 00"});
+    EXPECT_EQ(banks[0].GetLeftMute(), 1);
+    EXPECT_EQ(banks[0].GetRightMute(), 1);
+    EXPECT_EQ(form->VolLReadout->Caption(), "MUTE");
+    EXPECT_EQ(form->VolRReadout->Caption(), "MUTE");
+    EXPECT_EQ(form->VolRTrackBar->Position(), 176);
+    EXPECT_FLOAT_EQ(banks[0].GetRightVolume(), -10.0f);  // the left level, copied
+    // Unmuting brings both back at the left level.
+    bench.Clear();
+    ASSERT_TRUE(ui::Click(form->MuteVolLButton));
+    EXPECT_EQ(bench.Sent().back(), "04 00 50 F4 00 50 F4");
+}
+
 TEST_F(VolumeWindow, ClickingIntoTheWindowReactivatesAndCloseHides) {
     Open(-10.0f, -10.0f);
     TForm other;
