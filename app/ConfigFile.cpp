@@ -76,10 +76,9 @@ private:
         ReadNext();
         out_.DeviceAddress[n] = HexPairToByte(buffer_.text + 2);
         std::memset(out_.DeviceLabel[n], 0, sizeof out_.DeviceLabel[n]);
-        if (fixedLabel)
-            std::strncpy(out_.DeviceLabel[n], fixedLabel, 15);
-        else
-            std::strncpy(out_.DeviceLabel[n], buffer_.text + 5, 15);
+        // At most 15 characters; the entry was zeroed, so it stays terminated.
+        const char* label = fixedLabel ? fixedLabel : buffer_.text + 5;
+        std::memcpy(out_.DeviceLabel[n], label, std::min<std::size_t>(std::strlen(label), 15));
         if (indexList) {
             for (int k = 0; k < MaxDevices; ++k) {
                 if (indexList[k] < 0) {

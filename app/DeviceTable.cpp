@@ -58,18 +58,6 @@ bool IsFollowerPosition(int position) {
     return false;
 }
 
-int GroupBoxIndexOf(int position) {
-    int below = 0;
-    for (int q = 0; q < position; ++q)
-        if (IsFollowerPosition(q)) ++below;
-    return position - below;
-}
-
-TGroupBox* DeviceGroupBoxFor(int position) {
-    const int k = GroupBoxIndexOf(position);
-    return (k >= 0 && k < 4) ? DeviceGroupBox[k] : nullptr;
-}
-
 void InitSeparatorsAndIndexes() {
     // Numbers are read and printed with "." by the system layer whatever the
     // locale; only the index lists need setting here.

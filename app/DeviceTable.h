@@ -73,14 +73,8 @@ void RecordWorkingFolder();
 
 // True for the positions that get no group box of their own: the second to
 // fourth chip of a second-family model (their buttons go into the box of the
-// model's first chip).
+// model's first chip, see DeviceGroupBoxIndex in drivers/DriverHost.h).
 bool IsFollowerPosition(int position);
-// Element of DeviceGroupBox that belongs to `position` (a shown device's
-// position, or the first chip of a model): position minus the follower
-// positions below it.
-int GroupBoxIndexOf(int position);
-// The group box for a driver whose first chip is at `position`.
-TGroupBox* DeviceGroupBoxFor(int position);
 
 // Start-up state of the table: all empty, index lists -1, lists empty.
 void InitSeparatorsAndIndexes();

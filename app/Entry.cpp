@@ -7,6 +7,7 @@
 #include "app/Dialogs.h"
 #include "app/QV_MAIN.h"
 #include "bus/I2CForm.h"
+#include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
 #include "regmap/ConfigData7100.h"
 #include "platform/system/Files.h"
@@ -20,7 +21,7 @@ namespace {
 //   1 TQV_MAIN QV_MAIN, 2 TI2CForm I2CForm, 3 TGPIOForm GPIOForm,
 //   4 TQVMAINAboutBox QVMAINAboutBox, 5 TACK_ErrorDialogForm ACK_ErrorDialogForm,
 //   6 TWaitErrorDialogForm WaitErrorDialogForm, 7 TDataErrorDialogForm DataErrorDialogForm,
-//   8 TEPROMForm EPROMForm (not yet), 9 TChartForm ChartForm,
+//   8 TEPROMForm EPROMForm, 9 TChartForm ChartForm,
 //   10 TGainForm GainForm, 11 TVol7100Form Vol7100Form, 12 TBass7100Form Bass7100Form,
 //   13 TTreble7100Form Treble7100Form, 14 TSixChBalanceForm SixChBalanceForm,
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
@@ -46,6 +47,7 @@ void CreateGlobalWindows() {
     ACK_ErrorDialogForm = Application->CreateForm<TACK_ErrorDialogForm>();
     WaitErrorDialogForm = Application->CreateForm<TWaitErrorDialogForm>();
     DataErrorDialogForm = Application->CreateForm<TDataErrorDialogForm>();
+    EPROMForm = Application->CreateForm<TEPROMForm>();
     ChartForm = Application->CreateForm<TChartForm>();
     ConfigData7100Form = new TConfigData7100Form();
     HexConvertForm = Application->CreateForm<THexConvertForm>();
@@ -65,6 +67,7 @@ void DestroyGlobalWindows() {
     DeleteWindow(HexConvertForm);
     DeleteWindow(ConfigData7100Form);
     DeleteWindow(ChartForm);
+    DeleteWindow(EPROMForm);
     DeleteWindow(DataErrorDialogForm);
     DeleteWindow(WaitErrorDialogForm);
     DeleteWindow(ACK_ErrorDialogForm);

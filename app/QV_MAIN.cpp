@@ -15,6 +15,7 @@
 #include "bus/DataLog.h"
 #include "bus/I2CForm.h"
 #include "bus/PortAccess.h"
+#include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7000.h"
 #include "platform/system/Desktop.h"
 #include "platform/system/Files.h"
@@ -356,9 +357,16 @@ void ShowBusWindow(Bus* bus) {
 
 void TQV_MAIN::SCLAdjustButtonClick(TObject*) { ShowBusWindow(I2CForm); }
 
-// The EEPROM window is shown here once it exists (without its data-size and
-// EEPROM-type groups when a second-family chip is configured).
-void TQV_MAIN::EPROM_ButtonClick(TObject*) {}
+// A second-family chip's register image has one size and needs two address
+// bytes, so the EEPROM window shows neither choice then.
+void TQV_MAIN::EPROM_ButtonClick(TObject*) {
+    if (!EPROMForm) return;
+    if (::Index7100[0] >= 0) {
+        EPROMForm->EPROMRadioGroup->Hide();
+        EPROMForm->TypeEEPROMRadioGroup->Hide();
+    }
+    EPROMForm->Show();
+}
 
 void TQV_MAIN::QV_MAIN_AboutClick(TObject*) {
     if (QVMAINAboutBox) QVMAINAboutBox->Show();

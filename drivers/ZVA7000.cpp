@@ -3,9 +3,8 @@
 #include <cstring>
 #include <ostream>
 
-// The EEPROM image operations of the first family are added with the image
-// writers; until then the base writes nothing, as it does for the drivers
-// that have no image of their own.
+// Drivers without an image of their own write nothing; the first-family
+// images and the byte writers are in drivers/EepromImages.cpp.
 void TZVA7000::WriteHexImage512(std::ostream&) {}
 void TZVA7000::WriteHexImage2048(std::ostream&) {}
 void TZVA7000::WriteHexImage512SubDevice(std::ostream&, TZVA7000*) {}

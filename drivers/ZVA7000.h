@@ -86,6 +86,21 @@ public:
     virtual void WriteRightBiquadsHex(std::ostream& hex, int bank);
     virtual ~TZVA7000();
 
+    // ---- image byte writers (drivers/EepromImages.cpp) ----
+    // A hex line is the byte in lower-case hexadecimal without leading zeros
+    // or prefix, then CR LF (0x2A "2a", 0x00 "0", 0x0A "a"); the stream is
+    // flushed after it. A raw byte goes to the binary stream as that one
+    // byte. A stream that is not open or has failed gets nothing; the other
+    // stream is still written. Each returns 1 when every stream it was given
+    // took everything, else 0.
+    static int WriteImageBytes(std::ostream& binary, std::ostream& listing,
+                               const std::uint8_t* bytes, int from, int to);
+    static int WriteHexLines(std::ostream& hex, const std::uint8_t* bytes, int from, int to);
+    static int WriteImageByte(std::ostream& binary, std::ostream& listing, std::uint8_t byte);
+    static int WriteHexLine(std::ostream& hex, std::uint8_t byte);
+    static int WriteImageZeros(std::ostream& binary, std::ostream& listing, int count);
+    static int WriteHexZeros(std::ostream& hex, int count);
+
     // ---- helpers of the concrete drivers ----
     // The label as text (at most 16 characters, up to the first zero).
     std::string LabelText() const;

@@ -209,11 +209,5 @@ void TZVA7001::UpdateAfterGraphicEQSelected() {
     if (EQSelectForm) EQSelectForm->UpdateAfterGraphicEQSelected();
 }
 
-// The form-data and biquad blocks of the EEPROM images come with the image
-// writers; until then they write nothing.
-void TZVA7001::WriteFormDataBinary(std::ostream&, std::ostream&) {}
-void TZVA7001::WriteFormDataHex(std::ostream&) {}
-void TZVA7001::WriteLeftBiquadsBinary(std::ostream&, std::ostream&, int) {}
-void TZVA7001::WriteRightBiquadsBinary(std::ostream&, std::ostream&, int) {}
-void TZVA7001::WriteLeftBiquadsHex(std::ostream&, int) {}
-void TZVA7001::WriteRightBiquadsHex(std::ostream&, int) {}
+// The form-data and biquad blocks of the EEPROM images are in
+// drivers/EepromImages.cpp.

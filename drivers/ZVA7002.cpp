@@ -243,19 +243,5 @@ void TZVA7002::UpdateAfterGraphicEQSelected() {
     if (EQSelectForm) EQSelectForm->UpdateAfterGraphicEQSelected();
 }
 
-// The EEPROM images, their form data and biquad blocks come with the image
-// writers; until then they write nothing.
-void TZVA7002::WriteHexImage512(std::ostream&) {}
-void TZVA7002::WriteHexImage2048(std::ostream&) {}
-void TZVA7002::WriteHexImage512SubDevice(std::ostream&, TZVA7000*) {}
-void TZVA7002::WriteHexImage2048SubDevice(std::ostream&, TZVA7000*) {}
-void TZVA7002::WriteBinaryImage512(std::ostream&, std::ostream&) {}
-void TZVA7002::WriteBinaryImage512SubDevice(std::ostream&, std::ostream&, TZVA7000*) {}
-void TZVA7002::WriteBinaryImage2048(std::ostream&, std::ostream&) {}
-void TZVA7002::WriteBinaryImage2048SubDevice(std::ostream&, std::ostream&, TZVA7000*) {}
-void TZVA7002::WriteFormDataBinary(std::ostream&, std::ostream&) {}
-void TZVA7002::WriteFormDataHex(std::ostream&) {}
-void TZVA7002::WriteLeftBiquadsBinary(std::ostream&, std::ostream&, int) {}
-void TZVA7002::WriteRightBiquadsBinary(std::ostream&, std::ostream&, int) {}
-void TZVA7002::WriteLeftBiquadsHex(std::ostream&, int) {}
-void TZVA7002::WriteRightBiquadsHex(std::ostream&, int) {}
+// The EEPROM images, their form data and biquad blocks are in
+// drivers/EepromImages.cpp.

@@ -14,6 +14,7 @@
 // shows "Normal Operation" again with its tables as they were.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "drivers/Tone.h"
 #include "family1/BassTrebleTables.h"
@@ -85,6 +86,16 @@ public:
     void CloseButtonClick();
     void DownLoadButtonClick();
     void NormalOperationButtonClick();
+
+    // The table file readers (family1/BassTrebleTables.h), under the
+    // window's names.
+    static std::string GetFileName(const std::vector<std::string>& listLines, const std::string& extension) {
+        return ::GetFileName(listLines, extension);
+    }
+    static void ReadData(const std::string& fileName, TBassTrebleData& data) { ::ReadData(fileName, data); }
+    static bool ReadBytesInLine(const std::string& line, int& count, int capacity, std::uint8_t* buffer) {
+        return ::ReadBytesInLine(line, count, capacity, buffer);
+    }
 
     // The model-2 driver of the device table whose tone window this is.
     TZVA7002* OwningDriver() const;

@@ -1,0 +1,263 @@
+#include "drivers/EPROMUnit.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/DeviceTable.h"
+#include "bus/I2CForm.h"
+#include "drivers/DriverHost.h"
+#include "drivers/ZVA7000.h"
+#include "platform/system/Files.h"
+#include "platform/system/TextFiles.h"
+
+TEPROMForm* EPROMForm = nullptr;
+
+namespace {
+
+constexpr const char* kTempFile = "temp.txt";
+constexpr std::uint8_t kEepromAddress = 0xA0;
+constexpr double kWriteCycleUs = 4000.0;
+
+void Say(const std::string& text) { Application->MessageBox(text, "", MB_OK); }
+
+void Status(const std::string& text, TStatusColour background = TStatusColour::Unchanged,
+            TStatusColour font = TStatusColour::Unchanged) {
+    DriverHost().SetStatus(text, background, font);
+}
+
+// Opens for writing in binary mode: the image writers put the CR LF line
+// ends of the text files themselves. A stream that could not be opened (or
+// was never asked for) is left failed, so the writers pass it over.
+void OpenForWriting(std::ofstream& stream, const std::string& name) {
+    stream.open(qvn::sys::ResolveExistingName(name), std::ios::out | std::ios::binary | std::ios::trunc);
+}
+
+bool OpenAndGood(const std::ofstream& stream) { return stream.is_open() && stream.good(); }
+
+}  // namespace
+
+int WaitEepromWriteCycle() {
+    // The bus master's wait is the same stopwatch spin and bounded even when
+    // the clock never moves.
+    if (TI2CBusMaster::DelayMicroseconds(kWriteCycleUs)) return 1;
+    Status("ERROR");
+    return 0;
+}
+
+TEPROMForm::TEPROMForm() {
+    BuildLayout();
+    OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormActivate(); };
+    Create();
+}
+
+TEPROMForm::~TEPROMForm() { delete SaveDialog; }
+
+void TEPROMForm::FormCreate() {
+    SaveDialog->SetOptions(SaveDialog->Options() | ofOverwritePrompt);
+    DialogDirectory = qvn::sys::CurrentDirectory();
+}
+
+void TEPROMForm::FormActivate() {
+    if (!firstActivation_) return;
+    firstActivation_ = false;
+    ImageDriver = MainDevice;
+    if (ImageDriver) {
+        EPROMLabel->SetCaption(ImageDriver->LabelText());
+        // The sub-device images are not offered.
+        TStringList* items = EPROMRadioGroup->Items();
+        for (const char* kind : {"2.1     512", "2.1     2048"}) {
+            const int i = items->IndexOf(kind);
+            if (i >= 0) items->Delete(i);
+        }
+    } else {
+        EPROMLabel->SetCaption(kNoEpromDevice);
+        EPROMRadioGroup->Hide();
+        FileGroupBox->Hide();
+        CreateFilesButton->SetEnabled(false);
+    }
+}
+
+std::string TEPROMForm::SelectedSize() const {
+    const int i = EPROMRadioGroup->ItemIndex();
+    TStringList* items = const_cast<TRadioGroup*>(EPROMRadioGroup)->Items();
+    return i >= 0 && i < items->Count() ? items->Strings(i) : std::string();
+}
+
+void TEPROMForm::ShowNoDevice() {
+    EEPROMStatusLabel->SetCaption(kNoEpromDevice);
+    Status(kNoEpromDevice);
+}
+
+void TEPROMForm::CreateFilesButtonClick() {
+    if (!ImageDriver) {
+        ShowNoDevice();
+        return;
+    }
+    qvn::sys::SetCurrentDirectory(DialogDirectory);
+
+    std::ofstream text;
+    std::ofstream binary;
+    text.setstate(std::ios::failbit);
+    binary.setstate(std::ios::failbit);
+    if (TextFileCheckBox->Checked()) {
+        SaveDialog->SetTitle("Save to Text File");
+        SaveDialog->SetDefaultExt("txt");
+        SaveDialog->SetFileName("");
+        SaveDialog->SetFilterIndex(3);
+        if (SaveDialog->Execute()) {
+            TextFileName = SaveDialog->FileName();
+            OpenForWriting(text, TextFileName);
+            if (!text.is_open()) Say("Failure to create text file");
+        }
+    }
+    if (BinaryFileCheckBox->Checked()) {
+        SaveDialog->SetTitle("Save to Binary File");
+        SaveDialog->SetDefaultExt("bin");
+        SaveDialog->SetFileName("");
+        SaveDialog->SetFilterIndex(1);
+        if (SaveDialog->Execute()) {
+            BinaryFileName = SaveDialog->FileName();
+            OpenForWriting(binary, BinaryFileName);
+            if (!binary.is_open()) Say("Failure to create binary file");
+        }
+    }
+
+    const std::string size = SelectedSize();
+    if (size == kSize512)
+        ImageDriver->WriteBinaryImage512(binary, text);
+    else if (size == kSize2048)
+        ImageDriver->WriteBinaryImage2048(binary, text);
+
+    if (OpenAndGood(text) || OpenAndGood(binary)) Status("EPROM Files Created");
+    if (text.is_open()) text.close();
+    if (binary.is_open()) binary.close();
+
+    DialogDirectory = qvn::sys::CurrentDirectory();
+    MakeWorkingFolderCurrent();
+}
+
+void TEPROMForm::WriteToEEPROMClick() {
+    if (!ImageDriver) {
+        ShowNoDevice();
+        return;
+    }
+    TextFileName = kTempFile;
+    std::ofstream text;
+    OpenForWriting(text, TextFileName);
+
+    EEPROMStatusLabel->SetCaption("Working");
+    WriteToEEPROM->SetCaption("WORKING");
+    WriteToEEPROM->SetEnabled(false);
+    // Programming blocks for seconds; let the user see that it runs.
+    Application->ProcessMessages();
+
+    // Every way out of the handler gives the button back.
+    struct Restore {
+        TEPROMForm* f;
+        ~Restore() {
+            f->EEPROMStatusLabel->SetCaption("Make a Selection");
+            f->WriteToEEPROM->SetCaption("EEPROM Write");
+            f->WriteToEEPROM->SetEnabled(true);
+        }
+    } restore{this};
+
+    if (!text.is_open()) {
+        Say("Failure to create text file");
+        return;
+    }
+    const std::string size = SelectedSize();
+    if (size == kSize512) {
+        ImageDriver->WriteHexImage512(text);
+    } else if (size == kSize2048) {
+        const int type = TypeEEPROMRadioGroup->ItemIndex();
+        if (type < 0 || TypeEEPROMRadioGroup->Items()->Strings(type) != "24C16") {
+            Say("cannot write 2048 to a 24C04");
+            return;
+        }
+        ImageDriver->WriteHexImage2048(text);
+    } else {
+        Status("EEPROM NOT Created");
+        Say("EEPROM NOT Created");
+        return;
+    }
+    const bool written = text.good();
+    text.close();
+    // A part of an image in the EEPROM would be worse than the old one.
+    if (!written || text.fail()) {
+        Say("Failure to create text file");
+        return;
+    }
+
+    const TProgramResult result =
+        TypeEEPROMRadioGroup->Visible() ? ProgramEepromByteAddressed() : ProgramEepromWordAddressed();
+    ReportProgramming(result);
+}
+
+void TEPROMForm::SplitEepromAddress(int n, std::uint8_t& high, std::uint8_t& low) {
+    high = static_cast<std::uint8_t>((n & 0x1F00) >> 8);
+    low = static_cast<std::uint8_t>(n & 0xFF);
+}
+
+template <class WriteFn>
+TEPROMForm::TProgramResult TEPROMForm::ProgramEeprom(WriteFn write) {
+    TProgramResult result;
+    qvn::sys::TextReader in;
+    if (!in.Open(TextFileName)) {
+        Say("Failure to open text file");
+        return result;
+    }
+    result.opened = true;
+    unsigned value = 0;  // a line without a number repeats the previous value
+    std::string line;
+    for (int k = 0; in.ReadLine(line, 2); ++k) {
+        unsigned v = 0;
+        if (std::sscanf(line.c_str(), "%x", &v) == 1) value = v & 0xFF;
+        WaitEepromWriteCycle();
+        ++result.writes;
+        if (!write(k, static_cast<std::uint8_t>(value))) ++result.failures;
+    }
+    in.Close();
+    return result;
+}
+
+TEPROMForm::TProgramResult TEPROMForm::ProgramEepromByteAddressed() {
+    std::uint8_t device = kEepromAddress;
+    return ProgramEeprom([&device](int k, std::uint8_t value) {
+        const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(k & 0xFF), value};
+        const bool ok = I2CForm && I2CForm->I2CWrite(device, 2, bytes);
+        // The next 256 bytes are the next block, which has its own address.
+        if (((k + 1) & 0xFF) == 0) device = static_cast<std::uint8_t>(device + 2);
+        return ok;
+    });
+}
+
+TEPROMForm::TProgramResult TEPROMForm::ProgramEepromWordAddressed() {
+    return ProgramEeprom([](int k, std::uint8_t value) {
+        std::uint8_t bytes[3] = {0, 0, value};
+        SplitEepromAddress(k, bytes[0], bytes[1]);
+        return I2CForm && I2CForm->I2CWrite(kEepromAddress, 3, bytes);
+    });
+}
+
+void TEPROMForm::ReportProgramming(const TProgramResult& result) {
+    if (!result.opened) return;
+    if (result.writes == 0) {
+        // Nothing was programmed: no image came out of the source.
+        Status("EEPROM NOT Created");
+        Say("EEPROM NOT Created");
+        return;
+    }
+    if (result.failures > 0) {
+        const std::string text = "EEPROM Write failed: " + std::to_string(result.failures) + " of " +
+                                 std::to_string(result.writes) + " bytes not acknowledged";
+        EEPROMStatusLabel->SetCaption("EEPROM Failed");
+        Status(text, TStatusColour::Red, TStatusColour::Yellow);
+        Say(text);
+        return;
+    }
+    EEPROMStatusLabel->SetCaption("EEPROM Done");
+    Status("EEPROM Done   ");
+    Application->MessageBox("EEPROM Done", "Success", MB_OK);
+    Status("Ready         ");
+}
