@@ -1091,18 +1091,6 @@ void TProgressBar::SetOrientation(TProgressBarOrientation o) {
     ShowState();
 }
 
-bool TProgressBar::WidgetEvent(QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease && !QtWidget()->isEnabled()) {
-        // Deliver even while disabled (see the header).
-        bool enabled = Enabled();
-        QtWidget()->setEnabled(true);
-        bool r = TControl::WidgetEvent(e);
-        QtWidget()->setEnabled(enabled && (!Parent() || Parent()->QtWidget()->isEnabled()));
-        return r;
-    }
-    return TControl::WidgetEvent(e);
-}
-
 // ================================================================== TImage
 TImage::TImage(TWinControl* parent) : TControl(parent, new QLabel), picture_(std::make_unique<TBitmap>()) {
     SetBounds(0, 0, 105, 105);

@@ -588,8 +588,8 @@ private:
 // ----------------------------------------------------------- progress bar
 enum TProgressBarOrientation { pbHorizontal, pbVertical };
 
-// No text; Min = Max shows an empty bar. OnMouseUp runs also while the bar is
-// disabled: disabling only greys it and keeps the keyboard away.
+// No text; Min = Max shows an empty bar. Like every control, a disabled bar
+// takes no mouse input, so OnMouseUp runs only while it is enabled.
 class TProgressBar : public TWinControl {
 public:
     explicit TProgressBar(TWinControl* parent);
@@ -608,7 +608,6 @@ public:
     bool Smooth() const { return smooth_; }
     void SetSmooth(bool v) { smooth_ = v; }
     bool TakesFocus() const override { return false; }
-    bool WidgetEvent(QEvent* e) override;
 
 private:
     void ShowState();

@@ -302,6 +302,10 @@ TEST_F(GraphicEQWindow, BankDownloadMakesTheWindowForgetItsSelection) {
     }
     EXPECT_FALSE(form->GrEQZeroButton->Enabled());
     EXPECT_TRUE(driver.EQSelectForm->EQRadioButtonA->Checked());
+    // A greyed bar takes no click, so nothing overwrites the bank's biquads.
+    bench.Clear();
+    ui::MouseUp(form->ProgressBar3, 10, YOfStep(30));
+    EXPECT_TRUE(bench.Sent().empty());
     driver.CloseWindows();
 }
 

@@ -181,10 +181,13 @@ TEST_F(MoreControls, ProgressBarHasNoTextSurvivesAnEmptyRangeAndReportsMouseUp) 
         x = mx;
         y = my;
     };
+    t::MouseUp(bar, 5, 37);  // a disabled bar takes no mouse input
+    EXPECT_EQ(x, -1);
+    EXPECT_EQ(y, -1);
+    bar->SetEnabled(true);
     ASSERT_TRUE(t::MouseUp(bar, 5, 37));
     EXPECT_EQ(x, 5);
     EXPECT_EQ(y, 37);
-    EXPECT_FALSE(bar->QtWidget()->isEnabled());  // still disabled afterwards
 
     auto* empty = new TProgressBar(form.get());
     empty->SetMax(0);  // Min = Max = 0: an empty bar, no busy animation
