@@ -1,7 +1,8 @@
 #pragma once
-// Where the bus reports what it has to say to the user (calibration result,
-// missing port rights, transfer log state): the main window's status line.
-// Without a sink (tools, tests) the texts go nowhere.
+// Where the bus and the register map report what they have to say to the
+// user (calibration result, missing port rights, transfer log state, file
+// errors): the main window's status line. Without a sink (tools, tests) the
+// texts go nowhere.
 #include <functional>
 #include <string>
 

@@ -6,7 +6,7 @@
 // its kind. Records the selector and kind do not fit are skipped.
 #include "regmap/ConfigData7100.h"
 #include "regmap/RegisterFileStreams.h"
-#include "regmap/StatusText.h"
+#include "bus/BusStatus.h"
 
 using qvn::regmap::RecordSyntax;
 
@@ -52,7 +52,7 @@ int BiquadPosition(int kind, int selector, char digit) {
 void TConfigData7100Form::LoadFilterFileNamed(int selector, int kind, const std::string& name) {
     TRegisterFileReader in;
     if (!in.Open(name)) {
-        qvn::regmap::ShowStatusText("Error: " + name);
+        qvn::bus::ShowStatus("Error: " + name);
         return;
     }
     LoadFilterFile(selector, kind, in);

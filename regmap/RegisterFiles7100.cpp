@@ -10,7 +10,7 @@
 #include "platform/system/TextFiles.h"
 #include "regmap/ConfigData7100.h"
 #include "regmap/RegisterFileStreams.h"
-#include "regmap/StatusText.h"
+#include "bus/BusStatus.h"
 
 using qvn::regmap::FileRole;
 using qvn::regmap::RecordSyntax;
@@ -36,7 +36,7 @@ static_assert([] {
 }() == static_cast<int>(kSaveOrder.size()), "every saved entry has its place in the file");
 
 void ReportFileError(const std::string& name) {
-    qvn::regmap::ShowStatusText("Error: " + name);
+    qvn::bus::ShowStatus("Error: " + name);
 }
 
 }  // namespace

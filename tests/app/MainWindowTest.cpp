@@ -10,6 +10,7 @@
 #include "app/LoginSetting.h"
 #include "drivers/ZVA7001.h"
 #include "drivers/ZVA7002.h"
+#include "regmap/ConfigData7100.h"
 #include "platform/system/Desktop.h"
 #include "support/SimBoard.h"
 
@@ -308,6 +309,17 @@ TEST_F(MainWindow, StatusLineShowsFileNamesAsPlainText) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->textFormat(), Qt::PlainText);
     EXPECT_EQ(shown->text(), "File open error: <b>x</b>.EQ");
+}
+
+// The register map reports its file errors on the same line; the text
+// replaces the line's text and leaves its colours as the last writer set them.
+TEST_F(MainWindow, RegisterFileErrorsReachTheStatusLine) {
+    StartTwoFakes();
+    DriverHost().SetStatus("Ready", TStatusColour::Blue, TStatusColour::Yellow);
+    TConfigData7100Form map(0x70);
+    map.LoadRegisterFile("MISSING.cfg");
+    EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "Error: MISSING.cfg");
+    EXPECT_EQ(QV_MAIN->StatusLabel->Color(), clBlue);
 }
 
 // ------------------------------------------------------------------- login

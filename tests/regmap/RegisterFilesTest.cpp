@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "regmap/ConfigData7100.h"
-#include "regmap/StatusText.h"
+#include "bus/BusStatus.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -56,13 +56,13 @@ std::vector<int> SavedPositionsInFileOrder() {
 class StatusCapture {
 public:
     StatusCapture() {
-        previous_ = qvn::regmap::SetStatusTextSink([this](const std::string& t) { texts.push_back(t); });
+        previous_ = qvn::bus::SetStatusSink([this](const std::string& t, bool) { texts.push_back(t); });
     }
-    ~StatusCapture() { qvn::regmap::SetStatusTextSink(previous_); }
+    ~StatusCapture() { qvn::bus::SetStatusSink(previous_); }
     std::vector<std::string> texts;
 
 private:
-    qvn::regmap::StatusTextSink previous_;
+    qvn::bus::StatusSink previous_;
 };
 
 }  // namespace
