@@ -78,7 +78,7 @@ int ParseEqHexText(const char* text, std::uint8_t* buffer) {
     int n = 0;
     const char* p = text;
     while (*p != '\0') {
-        if (*p == ' ' || *p == '\t') {
+        if (*p == ' ') {
             ++p;
             continue;
         }

@@ -39,8 +39,10 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
 
+// "+ 0.0" turns the top position's -0.0 into 0.0, so the readout says
+// "0.000 dB" there, not "-0.000 dB".
 double Drc7K2AThresholdDb(int position) {
-    return -0.375 * Clamp(position, 0, Drc7K2AThresholdMax);
+    return -0.375 * Clamp(position, 0, Drc7K2AThresholdMax) + 0.0;
 }
 
 std::uint8_t ConvertThresholdData(double dB) {
@@ -85,7 +87,7 @@ std::uint8_t Drc7K1AThresholdCode(int position) {
 }
 
 double Drc7K1AThresholdDb(int position) {
-    return (-6.0 * Clamp(position, 0, Drc7K1AThresholdMax)) / 24.0;
+    return (-6.0 * Clamp(position, 0, Drc7K1AThresholdMax)) / 24.0 + 0.0;
 }
 
 std::string Drc7K1AThresholdText(int position) {

@@ -382,6 +382,7 @@ TEST(EqHexText, ParsePairs) {
         {"7fA0", {0x7F, 0xA0}},
         {"  ff 00  ", {0xFF, 0x00}},
         {"123", {0x12}},  // a lone last character is dropped
+        {"\tA0", {0x9A}},  // only blanks are skipped: a tab starts a pair (89 * 16 + 10)
         {"", {}},
     };
     for (const Case& c : cases) {

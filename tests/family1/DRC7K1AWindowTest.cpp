@@ -37,7 +37,7 @@ TEST_F(DRC7K1AWindow, CreatedSilentFirstActivationResets) {
     EXPECT_EQ(bench.Writes(), Writes{"02 C0 F0"});
     EXPECT_FALSE(ResetDRCOnActivate);
     EXPECT_EQ(form->DRCButtonLabel->Caption(), "DRC is Zero");
-    EXPECT_EQ(form->ThresholdReadout->Caption(), "-0.000 dB");
+    EXPECT_EQ(form->ThresholdReadout->Caption(), "0.000 dB");
 
     // The flag is shared: another model-1 window no longer resets.
     bench.Clear();
@@ -55,7 +55,7 @@ TEST_F(DRC7K1AWindow, ThresholdCodesOfTheBar) {
     };
     const std::vector<Case> cases = {
         {1, "02 C0 EF", "-0.250 dB"},   {24, "02 C0 E0", "-6.000 dB"},  {72, "02 C0 C0", "-18.000 dB"},
-        {143, "02 C0 91", "-35.750 dB"}, {144, "02 C0 91", "-36.000 dB"}, {0, "02 C0 F0", "-0.000 dB"},
+        {143, "02 C0 91", "-35.750 dB"}, {144, "02 C0 91", "-36.000 dB"}, {0, "02 C0 F0", "0.000 dB"},
     };
     for (const Case& c : cases) {
         bench.Clear();

@@ -64,7 +64,7 @@ TEST_F(DRC7K2AWindow, ThresholdBarGivesEachPositionItsOwnCode) {
         {32, "02 03 02 CF 40 40 40", "-12.000 dB"},
         {238, "02 03 02 01 40 40 40", "-89.250 dB"},
         {239, "02 03 02 00 40 40 40", "-89.625 dB"},
-        {0, "02 03 02 EF 40 40 40", "-0.000 dB"},
+        {0, "02 03 02 EF 40 40 40", "0.000 dB"},
     };
     for (const Case& c : cases) {
         bench.Clear();

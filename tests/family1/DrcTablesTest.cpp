@@ -56,7 +56,7 @@ TEST(Drc7K2AThreshold, EveryPositionHasItsOwnCode) {
     EXPECT_EQ(ConvertThresholdData(-200.0), 0);
     EXPECT_EQ(Drc7K2AThresholdText(1), "-0.375 dB");
     EXPECT_EQ(Drc7K2AThresholdText(239), "-89.625 dB");
-    EXPECT_EQ(Drc7K2AThresholdText(0), "-0.000 dB");
+    EXPECT_EQ(Drc7K2AThresholdText(0), "0.000 dB");
 }
 
 TEST(Drc7K2ARegister, GoldenBytes) {
