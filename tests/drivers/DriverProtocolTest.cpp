@@ -222,6 +222,19 @@ TEST_F(DriverTest, Model1CloseMutesAndHides) {
     EXPECT_FALSE(driver.EQSelectForm->Visible());
 }
 
+TEST_F(DriverTest, Model1CloseHidesAllSixWindows) {
+    TZVA7001 driver(1, 0x68, "Chip");
+    driver.CreateWindows();
+    TForm* windows[] = {driver.VolumeForm, driver.MixerForm,     driver.ToneForm,
+                        driver.FormatForm, driver.GraphicEQForm, driver.EQSelectForm};
+    for (TForm* w : windows) w->Show();
+    for (TForm* w : windows) ASSERT_TRUE(w->Visible());
+    bench.Clear();
+    driver.CloseWindows();
+    for (TForm* w : windows) EXPECT_FALSE(w->Visible());
+    EXPECT_EQ(bench.Writes(), (Writes{kVolumeMuted, kMixer1Ch1Muted, kMixer1Ch2Muted}));
+}
+
 TEST_F(DriverTest, Model1HasNoAllPassMode) {
     TZVA7001 driver(1, 0x68, "Chip");
     driver.CreateWindows();

@@ -50,7 +50,76 @@ Writes McrWrites(const Writes& all) {
     return out;
 }
 
+// Notes the status line as it stands when each transfer starts, so a test
+// can see what the user saw while a given register went out.
+class StatusAtStart final : public qvn::test::SimSlave {
+public:
+    struct Seen {
+        std::string text;
+        TStatusColour background;
+        TStatusColour font;
+    };
+    explicit StatusAtStart(const RecordingHost& host) : host_(host) {}
+    std::vector<Seen> seen;
+    void OnStart() override {
+        seen.push_back({host_.status.empty() ? "" : host_.status.back(), host_.background, host_.font});
+    }
+    bool OnAddress(uint8_t) override { return false; }
+
+private:
+    const RecordingHost& host_;
+};
+
+// Picks an item, presses the button and returns the status line as it stood
+// when the first 0x01 write of the press went on the wire.
+template <class Form>
+StatusAtStart::Seen StatusDuringFormatWrite(DriverBench& bench, Form& form, StatusAtStart& probe) {
+    PickText(form.InputFormatComboBox, "Left Justified");
+    bench.Clear();
+    probe.seen.clear();
+    EXPECT_TRUE(qvn::testing::Click(form.SetFormatButton));
+    const auto& transfers = bench.Board().Transfers();
+    EXPECT_EQ(probe.seen.size(), transfers.size());
+    for (std::size_t i = 0; i < transfers.size() && i < probe.seen.size(); ++i)
+        if (!transfers[i].IsRead() && !transfers[i].bytes.empty() && transfers[i].bytes[0] == 0x01)
+            return probe.seen[i];
+    ADD_FAILURE() << "no 0x01 write";
+    return {"", TStatusColour::Unchanged, TStatusColour::Unchanged};
+}
+
 }  // namespace
+
+// The press keeps the pending text but turns the line purple for the write
+// (the mutes around it included), and only then says "Ready" on navy.
+TEST_F(FormatWindowTest, StatusLineIsPurpleWhileTheRegisterIsWritten) {
+    StatusAtStart probe(host);
+    bench.Board().AddSlave(&probe);
+    auto check = [&](const StatusAtStart::Seen& during, const char* model) {
+        EXPECT_EQ(during.text, "Press Set Format; When Ready") << model;
+        EXPECT_EQ(during.background, TStatusColour::Purple) << model;
+        EXPECT_EQ(during.font, TStatusColour::Yellow) << model;
+        for (const auto& s : probe.seen) EXPECT_EQ(s.background, TStatusColour::Purple) << model;
+        EXPECT_EQ(host.status.back(), "Ready") << model;
+        EXPECT_EQ(host.background, TStatusColour::Navy) << model;
+        EXPECT_EQ(host.font, TStatusColour::Yellow) << model;
+    };
+    {
+        TZVA7001 driver(1, 0x68, "Chip");
+        driver.CreateWindows();  // volume and mixers: the press mutes and unmutes them
+        driver.FormatForm->Show();
+        check(StatusDuringFormatWrite(bench, *driver.FormatForm, probe), "model 1");
+        EXPECT_GT(probe.seen.size(), 1u);
+        driver.CloseWindows();
+    }
+    {
+        TZVA7002 driver(1, 0x68, "Chip", 0);
+        driver.CreateWindows();
+        driver.FormatForm->Show();
+        check(StatusDuringFormatWrite(bench, *driver.FormatForm, probe), "model 2");
+        EXPECT_GT(probe.seen.size(), 1u);
+        driver.CloseWindows();
+    }
+}
 
 // ---------------------------------------------------------------- model 1
 

@@ -139,6 +139,14 @@ TEST(RegisterFileSave, FailureIsReported) {
     EXPECT_EQ(status.texts, (std::vector<std::string>{"Error: no such folder/x.cfg", "Error: "}));
 }
 
+// The file opens, but the bytes never reach it.
+TEST(RegisterFileSave, WriteFailureAfterTheOpenIsReported) {
+    StatusCapture status;
+    TConfigData7100Form map(0x68);
+    map.SaveRegisterFile("/dev/full");
+    EXPECT_EQ(status.texts, (std::vector<std::string>{"Error: /dev/full"}));
+}
+
 namespace {
 
 struct LoadCase {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "bus/BusStatus.h"
 #include "bus/I2CForm.h"
 #include "regmap/ConfigData7100.h"
 #include "support/ScratchDir.h"
@@ -123,6 +124,35 @@ std::vector<Wire> Polls(int n) {
     for (int i = 0; i < n; ++i) all.insert(all.end(), std::begin(kPoll), std::end(kPoll));
     return all;
 }
+
+// The board's fake time at every START and STOP, to measure the waits
+// between transfers.
+class TimeMarks : public SimSlave {
+public:
+    explicit TimeMarks(qvn::test::SimBoard& board) : board_(board) {}
+    std::vector<double> starts, stops;
+    void OnStart() override { starts.push_back(board_.Clock().NowUs()); }
+    void OnStop() override { stops.push_back(board_.Clock().NowUs()); }
+    bool OnAddress(std::uint8_t) override { return false; }
+    void Clear() { starts.clear(), stops.clear(); }
+    // Time from the end of transfer i to the start of transfer i + 1.
+    double GapAfter(std::size_t i) const { return starts.at(i + 1) - stops.at(i); }
+
+private:
+    qvn::test::SimBoard& board_;
+};
+
+class StatusCapture {
+public:
+    StatusCapture() {
+        previous_ = qvn::bus::SetStatusSink([this](const std::string& t, bool) { texts.push_back(t); });
+    }
+    ~StatusCapture() { qvn::bus::SetStatusSink(previous_); }
+    std::vector<std::string> texts;
+
+private:
+    qvn::bus::StatusSink previous_;
+};
 
 }  // namespace
 
@@ -326,6 +356,32 @@ TEST_F(Transfers, WaitWhileBusyPolls) {
     EXPECT_EQ(Wires(), Polls(1000));
 }
 
+// Measured against the gap between a poll's subaddress write and its read,
+// which have no wait between them: every poll is followed by 1 microsecond,
+// and the unmute waits 25000 more after the last poll.
+TEST_F(Transfers, WaitsOfTheBusyPollsAndOfTheUnmute) {
+    TimeMarks marks(bus.board);
+    bus.board.AddSlave(&marks);
+    chip.busy = [](int poll) { return poll <= 2; };
+    map.WaitWhileBusy();
+    ASSERT_EQ(Wires(), Polls(3));
+    ASSERT_EQ(marks.stops.size(), 6u);
+    const double bare = marks.GapAfter(0);
+    for (std::size_t read : {1u, 3u}) {
+        EXPECT_GE(marks.GapAfter(read) - bare, 1.0) << read;
+        EXPECT_LT(marks.GapAfter(read) - bare, 1.5) << read;
+    }
+
+    Clear();
+    marks.Clear();
+    chip.busy = nullptr;
+    map.ReleaseMute();
+    ASSERT_EQ(Wires(), Join({Polls(1), {W({0xF0, 0, 0, 0, 0})}, Polls(1)}));
+    EXPECT_GE(marks.GapAfter(1) - bare, 25001.0);
+    EXPECT_LT(marks.GapAfter(1) - bare, 25001.5);
+    EXPECT_LT(marks.GapAfter(2) - bare, 0.5);  // the poll after the unmute at once
+}
+
 TEST_F(Transfers, MuteAllAndChannelMute) {
     map.SetMuteAll(true);
     EXPECT_EQ(Wires(), Join({Polls(1), {W({0xF0, 0xFF, 0xFF, 0xFF, 0xFF})}, Polls(1)}));
@@ -435,4 +491,13 @@ TEST_F(Transfers, FilesWithoutRecordsSendNothing) {
     map.LoadAndBlockSend("missing.cfg");
     EXPECT_TRUE(Wires().empty());
     EXPECT_EQ(DataOf(map, 0x01), before);
+}
+
+TEST_F(Transfers, MissingFileShowsItsName) {
+    qvn::test::ScratchDir dir;
+    StatusCapture status;
+    map.LoadAndSend("missing.cfg");
+    map.LoadAndBlockSend("gone.cfg");
+    EXPECT_EQ(status.texts, (std::vector<std::string>{"Error: missing.cfg", "Error: gone.cfg"}));
+    EXPECT_TRUE(Wires().empty());
 }
