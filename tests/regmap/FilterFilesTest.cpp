@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "regmap/ConfigData7100.h"
-#include "bus/BusStatus.h"
+#include "support/StatusCapture.h"
 #include "support/ScratchDir.h"
 
 using Bytes = std::vector<std::uint8_t>;
@@ -112,12 +112,10 @@ TEST(FilterFileLoad, RegisterRecordForTheMuteSetsTheFlags) {
 
 TEST(FilterFileLoad, MissingFileShowsTheName) {
     qvn::test::ScratchDir dir;
-    std::vector<std::string> texts;
-    auto previous = qvn::bus::SetStatusSink([&](const std::string& t, bool) { texts.push_back(t); });
+    qvn::test::StatusCapture status;
     TConfigData7100Form map(0x68);
     const auto before = Snapshot(map);
     map.LoadFilterFileNamed(1, 0, "NONE.LD710X");
-    qvn::bus::SetStatusSink(previous);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Error: NONE.LD710X"}));
+    EXPECT_EQ(status.texts, (std::vector<std::string>{"Error: NONE.LD710X"}));
     EXPECT_EQ(Snapshot(map), before);
 }

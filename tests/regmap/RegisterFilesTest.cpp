@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "regmap/ConfigData7100.h"
-#include "bus/BusStatus.h"
+#include "support/StatusCapture.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -53,17 +53,7 @@ std::vector<int> SavedPositionsInFileOrder() {
     return order;
 }
 
-class StatusCapture {
-public:
-    StatusCapture() {
-        previous_ = qvn::bus::SetStatusSink([this](const std::string& t, bool) { texts.push_back(t); });
-    }
-    ~StatusCapture() { qvn::bus::SetStatusSink(previous_); }
-    std::vector<std::string> texts;
-
-private:
-    qvn::bus::StatusSink previous_;
-};
+using qvn::test::StatusCapture;
 
 }  // namespace
 

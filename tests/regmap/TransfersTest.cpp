@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "bus/BusStatus.h"
+#include "support/StatusCapture.h"
 #include "bus/I2CForm.h"
 #include "regmap/ConfigData7100.h"
 #include "support/ScratchDir.h"
@@ -142,17 +142,7 @@ private:
     qvn::test::SimBoard& board_;
 };
 
-class StatusCapture {
-public:
-    StatusCapture() {
-        previous_ = qvn::bus::SetStatusSink([this](const std::string& t, bool) { texts.push_back(t); });
-    }
-    ~StatusCapture() { qvn::bus::SetStatusSink(previous_); }
-    std::vector<std::string> texts;
-
-private:
-    qvn::bus::StatusSink previous_;
-};
+using qvn::test::StatusCapture;
 
 }  // namespace
 
