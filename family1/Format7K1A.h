@@ -8,31 +8,21 @@
 // reset or with the next bank download, which all send the held register.
 #include <cstdint>
 
-#include "platform/components/Forms.h"
+#include "family1/FormatFormBase.h"
 
-class TZVA7000;
-
-class TFormatForm7K1A : public TForm {
+class TFormatForm7K1A : public TFormatFormBase {
 public:
     // Asks the driver for the chip address (TZVA7000::GetAddress).
     explicit TFormatForm7K1A(TZVA7000* driver, TComponent* owner = nullptr);
 
-    // ---- components (forms/Format7K1ALayout.cpp) ----
-    TPanel* InitPanel = nullptr;
-    TBitBtn* SetFormatButton = nullptr;
+    // ---- components (forms/Format7K1ALayout.cpp; the shared ones:
+    // TFormatFormBase) ----
     TPanel* OutputSelectPanel = nullptr;
     TLabel* OutputLabel = nullptr;
     TLabel* InputLabel = nullptr;
     TComboBox* OutputFormatComboBox = nullptr;
-    TComboBox* InputFormatComboBox = nullptr;
-    TPanel* WordLengthSelectPanel = nullptr;
-    TLabel* BitsLabel = nullptr;
-    TComboBox* WordLengthComboBox = nullptr;
-    TButton* CloseButton = nullptr;
 
-    TZVA7000* Driver = nullptr;  // not owned
-    std::uint8_t SavedMcr = 0;   // the register while fast load is on
-    std::uint8_t Address = 0;
+    std::uint8_t SavedMcr = 0;  // the register while fast load is on
     std::uint8_t WordLengthBits = 0;
     std::uint8_t InputFormatBits = 0;
     std::uint8_t OutputFormatBits = 0;
@@ -44,21 +34,18 @@ public:
     // Every field to its default (18 bit, I2S in and out: 0x69) and the lists
     // to the matching items; sends nothing.
     void InitMCR();
-    // [0x01, Mcr].
-    bool SetFormat();
-    // The Format button: mute, send, unmute, with the status line.
-    void StepFormatLoad();
-    void SetToFastLoadMode();
-    void ResetToNormalAfterFastLoad();
+    // SetFormat ([0x01, Mcr]), StepFormatLoad and fast load: TFormatFormBase.
 
     // List handlers: take the picked item's bits, send nothing.
     void WordLengthSelect();
     void I2SInputSelect();
     void I2SOutputSelect();
-    void CloseButtonClick();
+
+protected:
+    std::uint8_t& MainControlRegister() override { return Mcr; }
+    std::uint8_t& SavedMainControlRegister() override { return SavedMcr; }
 
 private:
     void BuildLayout();
     void ComposeMcr();
-    void ShowChoicePending();
 };

@@ -1,14 +1,11 @@
 #include "family1/Format7K2A.h"
 
 #include "bus/I2CForm.h"
-#include "drivers/DriverHost.h"
 #include "drivers/Mcr2_7k2a.h"
 #include "drivers/Mcr7k2a.h"
-#include "drivers/ZVA7000.h"
 #include "family1/FormatCodes.h"
 
-TFormatForm7K2A::TFormatForm7K2A(TZVA7000* driver, TComponent*) : Driver(driver) {
-    Address = Driver->GetAddress();
+TFormatForm7K2A::TFormatForm7K2A(TZVA7000* driver, TComponent*) : TFormatFormBase(driver) {
     BuildLayout();
     OnCreate = [this] { FormCreate(); };
     Create();
@@ -43,35 +40,9 @@ void TFormatForm7K2A::InitMCR2() {
     Mcr2 = static_cast<std::uint8_t>(DownloadBits | AllpassBits);
 }
 
-bool TFormatForm7K2A::SetFormat() {
-    const auto bytes = McrRegisterBytes(Mcr1);
-    return I2CForm->I2CWrite(Address, 2, bytes.data());
-}
-
 bool TFormatForm7K2A::SetMCR2() {
     const auto bytes = Mcr2RegisterBytes(Mcr2);
     return I2CForm->I2CWrite(Address, 2, bytes.data());
-}
-
-void TFormatForm7K2A::StepFormatLoad() {
-    SetFormatButton->SetCaption("Format");
-    SetFormatButton->Font()->SetColor(clBlack);
-    DriverHost().SetStatusColours(TStatusColour::Purple, TStatusColour::Yellow);
-    Driver->Mute();
-    SetFormat();
-    Driver->UnMute();
-    DriverHost().SetStatus("Ready", TStatusColour::Navy, TStatusColour::Yellow);
-}
-
-void TFormatForm7K2A::SetToFastLoadMode() {
-    SavedMcr1 = Mcr1;
-    Mcr1 = static_cast<std::uint8_t>(Mcr1 | TMcr7k2a::FastLoadBit());
-    SetFormat();
-}
-
-void TFormatForm7K2A::ResetToNormalAfterFastLoad() {
-    Mcr1 = SavedMcr1;
-    SetFormat();
 }
 
 void TFormatForm7K2A::ComposeMcr2AndSend() {
@@ -99,12 +70,6 @@ void TFormatForm7K2A::SetToNormalBassAndTreb() {
     ComposeMcr2AndSend();
 }
 
-void TFormatForm7K2A::ShowChoicePending() {
-    DriverHost().SetStatus("Press Set Format; When Ready", TStatusColour::Red, TStatusColour::Yellow);
-    SetFormatButton->SetCaption("Set");
-    SetFormatButton->Font()->SetColor(clLime);
-}
-
 void TFormatForm7K2A::WordLengthSelect() {
     ShowChoicePending();
     WordLengthBits = Mcr7K2AWordLengthBits(WordLengthComboBox->ItemIndex());
@@ -116,5 +81,3 @@ void TFormatForm7K2A::SerialModeSelect() {
     SerialModeBits = Mcr7K2ASerialModeBits(InputFormatComboBox->ItemIndex());
     ComposeMcr1();
 }
-
-void TFormatForm7K2A::CloseButtonClick() { Hide(); }

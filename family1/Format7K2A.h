@@ -9,28 +9,18 @@
 // download from the tone window.
 #include <cstdint>
 
-#include "platform/components/Forms.h"
+#include "family1/FormatFormBase.h"
 
-class TZVA7000;
-
-class TFormatForm7K2A : public TForm {
+class TFormatForm7K2A : public TFormatFormBase {
 public:
     explicit TFormatForm7K2A(TZVA7000* driver, TComponent* owner = nullptr);
 
-    // ---- components (forms/Format7K2ALayout.cpp) ----
-    TPanel* InitPanel = nullptr;
-    TBitBtn* SetFormatButton = nullptr;
+    // ---- components (forms/Format7K2ALayout.cpp; the shared ones:
+    // TFormatFormBase) ----
     TPanel* InputSelectPanel = nullptr;
     TLabel* SerialModeLabel = nullptr;
-    TComboBox* InputFormatComboBox = nullptr;
-    TPanel* WordLengthSelectPanel = nullptr;
-    TLabel* BitsLabel = nullptr;
-    TComboBox* WordLengthComboBox = nullptr;
-    TButton* CloseButton = nullptr;
 
-    TZVA7000* Driver = nullptr;  // not owned
-    std::uint8_t SavedMcr1 = 0;
-    std::uint8_t Address = 0;
+    std::uint8_t SavedMcr1 = 0;  // MCR1 while fast load is on
     std::uint8_t WordLengthBits = 0;
     std::uint8_t FixedBits1 = 0;
     std::uint8_t FixedBits2 = 0;
@@ -48,11 +38,8 @@ public:
     void InitMCR();
     // MCR2 to 0x00; sends nothing.
     void InitMCR2();
-    bool SetFormat();  // [0x01, Mcr1]
-    bool SetMCR2();    // [0x43, Mcr2]
-    void StepFormatLoad();
-    void SetToFastLoadMode();
-    void ResetToNormalAfterFastLoad();
+    // SetFormat ([0x01, Mcr1]), StepFormatLoad and fast load: TFormatFormBase.
+    bool SetMCR2();  // [0x43, Mcr2]
     void SetToAllpassMode();
     void SetNormalMode();
     void SetToDownLoadBassAndTreb();
@@ -61,11 +48,13 @@ public:
     // List handlers: take the picked item's bits, send nothing.
     void WordLengthSelect();
     void SerialModeSelect();
-    void CloseButtonClick();
+
+protected:
+    std::uint8_t& MainControlRegister() override { return Mcr1; }
+    std::uint8_t& SavedMainControlRegister() override { return SavedMcr1; }
 
 private:
     void BuildLayout();
     void ComposeMcr1();
     void ComposeMcr2AndSend();
-    void ShowChoicePending();
 };

@@ -5,30 +5,21 @@
 #include "bus/I2CForm.h"
 #include "drivers/DataException.h"
 #include "drivers/DriverHost.h"
-#include "drivers/Helpers.h"
 #include "drivers/ZVA7002.h"
 #include "family1/Format7K2A.h"
-#include "family1/ToneReadout.h"
-#include "family1/ToneTables.h"
-
-namespace {
-constexpr int ZeroPosition = 36;
-}
 
 TToneForm7K2A::TToneForm7K2A(std::uint8_t address, TTone* toneBanks, int* bank, TComponent*)
-    : ToneBanks(toneBanks), Bank(bank), Address(address) {
+    : TToneFormBase(address, toneBanks, bank) {
     BuildLayout();
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
     Create();
 }
 
-TToneForm7K2A::TToneForm7K2A(TComponent*) : ToneBanks(&ownBank_), Bank(&ownBankIndex_) {
+TToneForm7K2A::TToneForm7K2A(TComponent*) {
     BuildLayout();
     Create();
 }
-
-TTone& TToneForm7K2A::Current() { return ToneBanks[*Bank]; }
 
 void TToneForm7K2A::FormCreate() {
     GetBTFileNameList();
@@ -68,75 +59,8 @@ void TToneForm7K2A::GetBTFileNameList() {
 std::uint8_t TToneForm7K2A::ConvertBassData(float dB) { return Tables.ConvertBassData(dB); }
 std::uint8_t TToneForm7K2A::ConvertTrebleData(float dB) { return Tables.ConvertTrebleData(dB); }
 
-bool TToneForm7K2A::SendI2CBassData() {
-    LastBassCode = ConvertBassData(Current().GetBass());
-    const auto bytes = BassRegisterBytes(LastBassCode);
-    return I2CForm->I2CWrite(Address, 2, bytes.data());
-}
-
-bool TToneForm7K2A::SendI2CTrebleData() {
-    LastTrebleCode = ConvertTrebleData(Current().GetTreble());
-    const auto bytes = TrebleRegisterBytes(LastTrebleCode);
-    return I2CForm->I2CWrite(Address, 2, bytes.data());
-}
-
-void TToneForm7K2A::ChangeBass() {
-    ShowToneLevel(BassReadout, Current().GetBass());
-    ZeroBassButton->SetEnabled(BassTrackBar->Position() != ZeroPosition);
-}
-
-void TToneForm7K2A::ChangeTreble() {
-    ShowToneLevel(TrebleReadout, Current().GetTreble());
-    ZeroTrebleButton->SetEnabled(TrebleTrackBar->Position() != ZeroPosition);
-}
-
-void TToneForm7K2A::ChangeBassPosition() {
-    int position = BassTrackBar->Position();
-    ClampToRange(&position, 0, 72);
-    BassUpDown->SetPosition(position);
-    Current().SetBassFromPosition(position);
-    ChangeBass();
-    SendI2CBassData();
-}
-
-void TToneForm7K2A::ChangeTreblePosition() {
-    int position = TrebleTrackBar->Position();
-    ClampToRange(&position, 0, 72);
-    TrebleUpDown->SetPosition(position);
-    Current().SetTrebleFromPosition(position);
-    ChangeTreble();
-    SendI2CTrebleData();
-}
-
-void TToneForm7K2A::UpDownBassChange() {
-    BassTrackBar->SetPosition(BassUpDown->Position());
-    ChangeBassPosition();
-}
-
-void TToneForm7K2A::UpDownTrebleChange() {
-    TrebleTrackBar->SetPosition(TrebleUpDown->Position());
-    ChangeTreblePosition();
-}
-
-void TToneForm7K2A::ZeroBassControl() {
-    BassTrackBar->SetPosition(ZeroPosition);
-    ChangeBassPosition();
-}
-
-void TToneForm7K2A::ZeroTrebleControl() {
-    TrebleTrackBar->SetPosition(ZeroPosition);
-    ChangeTreblePosition();
-}
-
-void TToneForm7K2A::CloseButtonClick() { Hide(); }
-
 void TToneForm7K2A::FormActivate() {
-    const int bass = DbToPosition(Current().GetBass());
-    BassTrackBar->SetPosition(bass);
-    BassUpDown->SetPosition(bass);
-    const int treble = DbToPosition(Current().GetTreble());
-    TrebleTrackBar->SetPosition(treble);
-    TrebleUpDown->SetPosition(treble);
+    MoveBarsToBank();
     SendI2CTrebleData();
     SendI2CBassData();
 }

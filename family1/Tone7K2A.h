@@ -18,34 +18,19 @@
 
 #include "drivers/Tone.h"
 #include "family1/BassTrebleTables.h"
-#include "platform/components/Forms.h"
+#include "family1/ToneFormBase.h"
 
 class TZVA7002;
 
-class TToneForm7K2A : public TForm {
+class TToneForm7K2A : public TToneFormBase {
 public:
     // The window always edits toneBanks[*bank]. No owner: the driver owns it.
     TToneForm7K2A(std::uint8_t address, TTone* toneBanks, int* bank, TComponent* owner = nullptr);
     // The bare form: components only, nothing to edit.
     explicit TToneForm7K2A(TComponent* owner);
 
-    // ---- components (forms/Tone7K2ALayout.cpp) ----
-    TPanel* TonePanel = nullptr;
-    TLabel* ToneLabel = nullptr;
-    TLabel* BassLabel = nullptr;
-    TLabel* TrebleLabel = nullptr;
-    TLabel* ToneVUText1 = nullptr;
-    TLabel* ToneVUText2 = nullptr;
-    TLabel* ToneVUText3 = nullptr;
-    TTrackBar* BassTrackBar = nullptr;
-    TTrackBar* TrebleTrackBar = nullptr;
-    TUpDown* BassUpDown = nullptr;
-    TUpDown* TrebleUpDown = nullptr;
-    TBitBtn* ZeroBassButton = nullptr;
-    TBitBtn* ZeroTrebleButton = nullptr;
-    TLabel* BassReadout = nullptr;
-    TLabel* TrebleReadout = nullptr;
-    TButton* CloseButton = nullptr;
+    // Shared components, bank, codes, sends and handlers: TToneFormBase;
+    // the layout: forms/Tone7K2ALayout.cpp.
     TPanel* BTPanel = nullptr;
     TRadioButton* NormalOperationButton = nullptr;
     TRadioButton* DownLoadButton = nullptr;
@@ -57,33 +42,16 @@ public:
     static constexpr std::uint8_t BassCoefficientAddress = BassCoefficientSubaddress;      // 30
     static constexpr std::uint8_t TrebleCoefficientAddress = TrebleCoefficientSubaddress;  // 31
 
-    TTone* ToneBanks = nullptr;
-    int* Bank = nullptr;
-    std::uint8_t Address = 0;
-    std::uint8_t LastBassCode = 0;
-    std::uint8_t LastTrebleCode = 0;
-
-    bool SendI2CBassData();
-    bool SendI2CTrebleData();
-    void ChangeBass();
-    void ChangeTreble();
     // Built-in tables, or the downloaded gain tables in "Download Mode".
-    std::uint8_t ConvertBassData(float dB);
-    std::uint8_t ConvertTrebleData(float dB);
+    std::uint8_t ConvertBassData(float dB) override;
+    std::uint8_t ConvertTrebleData(float dB) override;
     void FormActivate();
     void FormCreate();
     // Rebuilds BT_ComboBox from the "*.bt" files of the current directory;
     // with none the panel goes away for the rest of the run.
     void GetBTFileNameList();
 
-    // ---- event handlers ----
-    void ChangeBassPosition();
-    void ChangeTreblePosition();
-    void UpDownBassChange();
-    void UpDownTrebleChange();
-    void ZeroBassControl();
-    void ZeroTrebleControl();
-    void CloseButtonClick();
+    // ---- event handlers (the shared ones: TToneFormBase) ----
     void DownLoadButtonClick();
     void NormalOperationButtonClick();
 
@@ -102,10 +70,7 @@ public:
 
 private:
     void BuildLayout();
-    TTone& Current();
     void ReportDataError(const std::string& message);
-    TTone ownBank_;
-    int ownBankIndex_ = 0;
     // Set while a failed download puts "Normal Operation" back: the chip
     // is still in normal operation, so that check sends nothing.
     bool restoringMode_ = false;
