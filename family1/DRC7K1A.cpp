@@ -56,12 +56,7 @@ void TDRCForm7K1A::ToggleDRC() {
         DrcOn = false;
         EnableThresholdControls(false);
         SavedPosition = ThresholdTrackBar->Position();
-        ThresholdTrackBar->SetPosition(0);
-        ThresholdUpDown->SetPosition(0);
-        DRCButton->SetCaption(" 0 ");
-        DRCButton->Font()->SetColor(clBlack);
-        DRCButtonLabel->SetCaption("DRC is Zero");
-        DRCButtonLabel->Font()->SetColor(clBlack);
+        ShowThresholdZero();
     } else {
         DrcOn = true;
         EnableThresholdControls(true);
@@ -80,18 +75,22 @@ void TDRCForm7K1A::ToggleDRC() {
     ChangeThreshold();
 }
 
-void TDRCForm7K1A::ResetDRC() {
-    DrcOn = false;
-    SavedPosition = 0;
-    CR3Button->SetChecked(true);
-    CR4Button->SetChecked(false);
-    CR5Button->SetChecked(false);
+void TDRCForm7K1A::ShowThresholdZero() {
     ThresholdTrackBar->SetPosition(0);
     ThresholdUpDown->SetPosition(0);
     DRCButton->SetCaption(" 0 ");
     DRCButton->Font()->SetColor(clBlack);
     DRCButtonLabel->SetCaption("DRC is Zero");
     DRCButtonLabel->Font()->SetColor(clBlack);
+}
+
+void TDRCForm7K1A::ResetDRC() {
+    DrcOn = false;
+    SavedPosition = 0;
+    CR3Button->SetChecked(true);
+    CR4Button->SetChecked(false);
+    CR5Button->SetChecked(false);
+    ShowThresholdZero();
     ChangeThreshold();
 }
 

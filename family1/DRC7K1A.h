@@ -57,4 +57,6 @@ public:
 private:
     void BuildLayout();
     void EnableThresholdControls(bool enabled);
+    // Threshold bar and steps at 0 dB, the switch showing "DRC is Zero".
+    void ShowThresholdZero();
 };
