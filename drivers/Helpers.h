@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+class TButton;
+class TLabel;
+
 // A file name as the file lists hold it: 256 characters, zero-terminated.
 constexpr std::size_t kFileNameChars = 256;
 using TFileName = char[kFileNameChars];
@@ -71,3 +74,13 @@ LevelReadout LevelOrMuteReadout(int value, int limit, float db);
 LevelReadout LevelReadoutOf(float db);
 // Colours and alignment set unless keepColours is exactly 1.
 LevelReadout GraphicEQLevelReadout(float db, std::uint8_t keepColours, std::uint8_t withDecimals);
+
+// The readouts on a window's label (and mute button): they set the caption,
+// and the colours and alignment where the readout says so. A null label or
+// button is left out.
+void ApplyLevelReadout(const LevelReadout& readout, TLabel* label, TButton* muteButton = nullptr);
+// `muted` receives 1 when value > limit, else 0.
+void ShowLevelOrMute(int value, int limit, TLabel* label, TButton* muteButton, std::uint8_t* muted,
+                     float db);
+void ShowLevel(TLabel* label, float db);
+void ShowGraphicEQLevel(TLabel* label, float db, std::uint8_t keepColours, std::uint8_t withDecimals);
