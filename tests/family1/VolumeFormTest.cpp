@@ -334,6 +334,30 @@ TEST_F(VolumeWindow, GangingAMutedLeftKeepsBothMuted) {
     EXPECT_EQ(bench.Sent().back(), "04 00 50 F4 00 50 F4");
 }
 
+// Unganged, the right-hand controls act on the right channel alone.
+TEST_F(VolumeWindow, RightHandControlsWhenUnganged) {
+    Open(-10.0f, -10.0f);
+    Ungang();
+    ASSERT_TRUE(ui::PressArrow(form->RightVolUpDown, btNext));
+    EXPECT_EQ(bench.Sent(), Repeat("04 00 50 F4 00 55 C0", 2));
+    EXPECT_FLOAT_EQ(banks[0].GetLeftVolume(), -10.0f);
+    bench.Clear();
+    ASSERT_TRUE(ui::Click(form->ZeroVolRightButton));
+    EXPECT_EQ(bench.Sent(), Repeat("04 00 50 F4 01 00 00", 2));
+    EXPECT_FALSE(form->ZeroVolRightButton->Enabled());
+    EXPECT_TRUE(form->ZeroVolLeftButton->Enabled());
+    bench.Clear();
+    ASSERT_TRUE(ui::Click(form->MuteVolRButton));
+    EXPECT_EQ(bench.Sent(), Writes{"04 00 50 F4 00 00 00"});
+    EXPECT_EQ(form->VolRReadout->Caption(), "MUTE");
+    EXPECT_EQ(form->VolLReadout->Caption(), "-10.0 dB");
+    EXPECT_EQ(banks[0].GetLeftMute(), 0);
+    bench.Clear();
+    ASSERT_TRUE(ui::Click(form->MuteVolRButton));
+    EXPECT_EQ(bench.Sent(), Repeat("04 00 50 F4 01 00 00", 2));
+    EXPECT_EQ(form->VolRReadout->Caption(), "0.0 dB");
+}
+
 TEST_F(VolumeWindow, ClickingIntoTheWindowReactivatesAndCloseHides) {
     Open(-10.0f, -10.0f);
     TForm other;
