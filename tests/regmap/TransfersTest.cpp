@@ -24,6 +24,9 @@ constexpr std::uint8_t kChip = 0x68;
 // (0xFF) answers from `busy`.
 class RegisterChip : public SimSlave {
 public:
+    void OnStart() override {
+        if (now) starts.push_back(now());
+    }
     bool OnAddress(std::uint8_t addressByte) override {
         return (addressByte & 0xFE) == kChip;
     }
@@ -53,6 +56,8 @@ public:
     std::map<std::uint8_t, Bytes> registers;
     std::map<std::uint8_t, std::function<std::uint8_t(int)>> override_for;
     std::function<bool(int poll)> busy;  // true: the chip reports busy at this poll
+    std::function<double()> now;         // bus time, when set: the start of every transfer
+    std::vector<double> starts;
     int statusReads = 0;
 
 private:
@@ -435,4 +440,14 @@ TEST_F(Transfers, FilesWithoutRecordsSendNothing) {
     map.LoadAndBlockSend("missing.cfg");
     EXPECT_TRUE(Wires().empty());
     EXPECT_EQ(DataOf(map, 0x01), before);
+}
+
+TEST_F(Transfers, ReleaseMuteLetsTheChipSettleBeforeItUnmutes) {
+    chip.now = [this] { return bus.board.Clock().NowUs(); };
+    map.MuteOutputs();
+    map.ReleaseMute();
+    // Transfers: poll (2), mute, poll (2) | poll (2), unmute, poll (2).
+    ASSERT_EQ(chip.starts.size(), 10u);
+    EXPECT_LT(chip.starts[2] - chip.starts[1], 25000.0);
+    EXPECT_GE(chip.starts[7] - chip.starts[6], 25000.0);
 }
