@@ -9,7 +9,7 @@
 #include <chrono>
 #include <vector>
 
-#include "bus/I2CForm.h"
+#include "bus/I2CBusMaster.h"
 
 namespace {
 
@@ -53,11 +53,11 @@ private:
 
 struct Calibrated {
     SlowPort port;
-    TI2CForm master;
+    TI2CBusMaster master;
     double calibrationUs = 0;
     double calibratedKHz = 0;
     Calibrated() {
-        TI2CForm::SetPortIo(&port);
+        TI2CBusMaster::SetPortIo(&port);
         master.SetPortAddresses(1);
         auto t0 = Clock::now();
         calibratedKHz = master.CalibrateTiming();
@@ -100,12 +100,12 @@ void ReportEdges(benchmark::State& state, const std::vector<SlowPort::Edge>& e) 
 
 void BM_StartUpCalibration(benchmark::State& state) {
     SlowPort port;
-    TI2CForm::SetPortIo(&port);
-    TI2CForm master;
+    TI2CBusMaster::SetPortIo(&port);
+    TI2CBusMaster master;
     master.SetPortAddresses(1);
     double khz = 0;
     for (auto _ : state) khz = master.CalibrateTiming();
-    TI2CForm::SetPortIo(&Shared().port);
+    TI2CBusMaster::SetPortIo(&Shared().port);
     state.counters["ack_wait_count"] = master.AckWaitCount;
     state.counters["scl_count"] = master.SclCount;
     state.counters["calibrated_kHz"] = khz;

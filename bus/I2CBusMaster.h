@@ -60,6 +60,10 @@ public:
 
     void SetPortAddresses(int selection);
 
+    // One byte out (nothing in bypass) and in (0x40 in bypass).
+    void WritePort(int port, uint8_t value);
+    uint8_t ReadPort(int port);
+
     // Transfers: true when acknowledged as stated; each ends with
     // ReportTransferResult. A missing acknowledge never cuts a transfer short.
     // Write: START, address & 0xFE, the bytes, STOP; true when the address and
@@ -78,8 +82,6 @@ public:
     // microseconds and copies it to the stretch wait; the clock stays.
     void ClearBusErrors();
     void ReportTransferResult(bool result);
-    // The bus is in its error state (an acknowledge wait timed out).
-    bool InBusError() const { return AckWaitCount <= 1; }
 
     // Busy wait on the stopwatch; 1, or 0 when interrupted by an exception.
     // Ends after 3,000,000 readings at most.
@@ -110,8 +112,6 @@ protected:
     virtual void CalibrationStarted() {}
 
 private:
-    void WritePort(int port, uint8_t value);
-    uint8_t ReadPort(int port);
     void Control(uint8_t value) { WritePort(ControlPort, value); }
 
     bool WriteTransfer(uint8_t address, const uint8_t* subaddress, int length, const uint8_t* bytes);

@@ -2,11 +2,10 @@
 // TZVA7001: driver of one first-family model-1 chip (six biquads per channel,
 // volume, bass and treble, a two-channel mixer, DRC, main control register).
 #include <cstdint>
+#include <cstring>
 
-#include "drivers/Mcr7k1a.h"
-#include "drivers/Mixer.h"
-#include "drivers/Tone.h"
-#include "drivers/Volume.h"
+#include "drivers/McrBits.h"
+#include "drivers/ValueRecords.h"
 #include "drivers/ZVA7000.h"
 
 class TVolumeForm7K1A;
@@ -27,7 +26,13 @@ public:
     std::uint8_t RightBiquad[BiquadCount][256];
     std::uint8_t LeftValid[BiquadCount];
     std::uint8_t RightValid[BiquadCount];
-    TEQBank7001();
+    // A new bank is all zero: no byte, no valid biquad.
+    TEQBank7001() {
+        std::memset(LeftBiquad, 0, sizeof LeftBiquad);
+        std::memset(RightBiquad, 0, sizeof RightBiquad);
+        std::memset(LeftValid, 0, sizeof LeftValid);
+        std::memset(RightValid, 0, sizeof RightValid);
+    }
 };
 
 class TZVA7001 : public TZVA7000 {

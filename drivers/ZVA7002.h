@@ -3,13 +3,10 @@
 // per channel, three stereo mixers, loudness, two main control registers with
 // the all-pass mode, analog control register, six-byte DRC).
 #include <cstdint>
+#include <cstring>
 
-#include "drivers/Loudness.h"
-#include "drivers/Mcr2_7k2a.h"
-#include "drivers/Mcr7k2a.h"
-#include "drivers/Mixer.h"
-#include "drivers/Tone.h"
-#include "drivers/Volume.h"
+#include "drivers/ValueRecords.h"
+#include "drivers/McrBits.h"
 #include "drivers/ZVA7000.h"
 
 class TVolumeForm7K1A;
@@ -31,7 +28,13 @@ public:
     std::uint8_t RightBiquad[BiquadCount][256];
     std::uint8_t LeftValid[BiquadCount];
     std::uint8_t RightValid[BiquadCount];
-    TEQBank7002();
+    // A new bank is all zero: no byte, no valid biquad.
+    TEQBank7002() {
+        std::memset(LeftBiquad, 0, sizeof LeftBiquad);
+        std::memset(RightBiquad, 0, sizeof RightBiquad);
+        std::memset(LeftValid, 0, sizeof LeftValid);
+        std::memset(RightValid, 0, sizeof RightValid);
+    }
 };
 
 class TZVA7002 : public TZVA7000 {

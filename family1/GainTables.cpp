@@ -7,9 +7,9 @@ namespace {
 constexpr int LowestKey = -700;   // -70.0 dB x 10
 constexpr int HighestKey = 180;   // +18.0 dB x 10
 
-// Volume rows are the nearest integer of 10^(dB/20) x 2^16; the chip's
-// reference table has one hand-set row at +4.0 dB that the chips were
-// characterised with, so it is kept as it stands.
+// Volume rows are the nearest integer of 10^(dB/20) x 2^16, but for the
+// +4.0 dB row, whose value the chip's own table has and which stored
+// settings were made with.
 const TGainTable& BuiltVolumeTable() {
     static const TGainTable table = [] {
         TGainTable t{};
@@ -23,8 +23,8 @@ const TGainTable& BuiltVolumeTable() {
     return table;
 }
 
-// Mixer rows are the integer part of 10^(dB/20) x 2^20, with one hand-set
-// row at -67.5 dB.
+// Mixer rows are the integer part of 10^(dB/20) x 2^20, but for the
+// -67.5 dB row, kept as the chip's own table has it.
 const TGainTable& BuiltMixerTable() {
     static const TGainTable table = [] {
         TGainTable t{};

@@ -229,6 +229,9 @@ bool TControl::WidgetEvent(QEvent* e) {
 TWinControl::TWinControl(TWinControl* parent, QWidget* widget) : TControl(parent, widget) {}
 
 TWinControl::~TWinControl() {
+    // No more events reach this half-destroyed control.
+    destroying_ = true;
+    qvn::ui::Unregister(QtWidget());
     // Children first, while this widget still exists.
     while (!children_.empty()) delete children_.back();
 }
@@ -505,6 +508,16 @@ void TBitBtn::SetKind(TBitBtnKind k) {
     SetModalResult(info.result);
     SetDefault(info.isDefault);
     SetCancel(info.isCancel);
+}
+
+void TBitBtn::Click() {
+    if (kind_ == bkClose) {
+        if (TForm* f = ParentForm()) {
+            f->Close();
+            return;
+        }
+    }
+    TButton::Click();
 }
 
 // ============================================================ TSpeedButton

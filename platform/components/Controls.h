@@ -309,6 +309,8 @@ public:
     TBitmap* Glyph() { return glyph_.get(); }
     TButtonLayout Layout() const { return layout_; }
     void SetLayout(TButtonLayout l) { layout_ = l; }
+    // A close-kind button closes its form instead of running OnClick.
+    void Click() override;
 
 private:
     void GlyphChanged();
@@ -397,7 +399,8 @@ public:
     void SetItemIndex(int index);
     int Columns() const { return columns_; }
     void SetColumns(int c);
-    bool TakesFocus() const override { return false; }
+    // A click on an item moves the focus to the group.
+    bool TakesFocus() const override { return true; }
     // The button widget of an item (test helpers click it).
     QWidget* ItemWidget(int index) const;
     bool WidgetEvent(QEvent* e) override;

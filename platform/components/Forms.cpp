@@ -37,6 +37,11 @@ std::vector<TForm*>& Recent() {
 TForm* g_active = nullptr;
 int g_depth = 0;
 
+std::vector<qvn::testing::ShownModal>& ModalLog() {
+    static std::vector<qvn::testing::ShownModal> v;
+    return v;
+}
+
 std::deque<std::function<void(TForm*)>>& ModalScripts() {
     static std::deque<std::function<void(TForm*)>> q;
     return q;
@@ -236,6 +241,8 @@ TForm::TForm() : TWinControl(nullptr, new QWidget) {
 }
 
 TForm::~TForm() {
+    destroying_ = true;
+    qvn::ui::Unregister(QtWidget());
     if (modalLoop_) static_cast<QEventLoop*>(modalLoop_)->quit();
     activeControl_ = nullptr;
     qvn::ui::FormDestroyed(this);
@@ -323,12 +330,11 @@ void TForm::Show() {
     }
     RemoveRecent(this);
     Recent().push_back(this);
-    g_active = g_active == this ? this : g_active;
     Activate();
 }
 
 void TForm::Activate() {
-    if (g_active == this) return;
+    if (g_active == this || !Visible()) return;
     TForm* old = g_active;
     g_active = this;
     if (Visible()) {
@@ -350,6 +356,8 @@ void TForm::Hide() {
     QWidget* w = QtWidget();
     if (w->isHidden()) return;
     FromQt([this] { OnHide(this); });
+    // A hidden modal form could never be closed by the user: it ends.
+    if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
     w->hide();
     RemoveRecent(this);
     if (g_active == this) {
@@ -423,6 +431,7 @@ int TForm::ShowModal() {
     modal_ = false;
     Hide();
     QtWidget()->setWindowModality(Qt::NonModal);
+    if (qvn::ui::Headless()) ModalLog().push_back({this, caption_, modalResult_});
     if (before && before != this && before->Visible() && !g_active) before->Activate();
     return modalResult_;
 }
@@ -461,6 +470,8 @@ TScreen g_screen;
 }  // namespace
 TApplication* const Application = &g_application;
 TScreen* const Screen = &g_screen;
+
+void qvnResetApplicationForTests() { g_application.terminated_ = false; }
 
 void TApplication::SetTitle(const std::string& title) { title_ = title; }
 
@@ -503,5 +514,10 @@ TForm* TScreen::Forms(int index) const { return AllForms().at(std::size_t(index)
 // ============================================================ test seams
 namespace qvn::testing {
 void WhenModal(std::function<void(TForm*)> action) { ModalScripts().push_back(std::move(action)); }
-void ClearModalScripts() { ModalScripts().clear(); }
+void ClearModalScripts() {
+    ModalScripts().clear();
+    ModalLog().clear();
+    ::qvnResetApplicationForTests();
+}
+const std::vector<ShownModal>& ShownModals() { return ModalLog(); }
 }  // namespace qvn::testing

@@ -132,6 +132,8 @@ inline constexpr int IDNO = 7;
 void ShowMessage(const std::string& text);
 
 // ------------------------------------------------------- the application
+void qvnResetApplicationForTests();  // qvn::testing::ResetSeams
+
 class TApplication {
 public:
     const std::string& Title() const { return title_; }
@@ -139,6 +141,10 @@ public:
     // A message box; an empty caption stands for the application title.
     // Returns the button pressed (IDOK, IDCANCEL, IDYES...).
     int MessageBox(const std::string& text, const std::string& caption = "", int flags = MB_OK);
+    // The same with a C caption; a null caption is the application title.
+    int MessageBox(const std::string& text, const char* caption, int flags = MB_OK) {
+        return MessageBox(text, std::string(caption ? caption : ""), flags);
+    }
     // Creates a form; the first form created this way is the main form.
     template <class T, class... A>
     T* CreateForm(A&&... args) {
@@ -163,6 +169,7 @@ public:
     void Restore();
 
 private:
+    friend void qvnResetApplicationForTests();
     std::string title_ = "QVN";
     TForm* mainForm_ = nullptr;
     bool showMainForm_ = true;

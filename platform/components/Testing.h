@@ -87,8 +87,15 @@ void ClearShownFileDialogs();
 // Queues what the user does in the next modal form (click OK...); it runs
 // once the form is shown modally.
 void WhenModal(std::function<void(TForm*)> action);
+struct ShownModal {
+    TForm* form = nullptr;  // may have been deleted since
+    std::string caption;
+    int result = mrNone;
+};
+// Every modal showing, in order.
+const std::vector<ShownModal>& ShownModals();
 
-// Clears every queue and record above.
+// Clears every queue and record above, and the application's Terminated flag.
 void ResetSeams();
 
 }  // namespace qvn::testing

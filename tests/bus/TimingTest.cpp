@@ -71,7 +71,7 @@ TEST(Calibration, FindsTheCountOfTheOneStepWalk) {
         double t = 0;
         uint32_t expected = OneStepPass(c.pulse, c.target, t);
         PulseClock clock(c.pulse);
-        TI2CForm m;
+        TI2CForm m(TI2CForm::NoCalibration);
         unsigned count = 0;
         double khz = 0;
         ASSERT_EQ(m.CalibrateLoopCount(c.target, count, khz), 1);
@@ -82,7 +82,7 @@ TEST(Calibration, FindsTheCountOfTheOneStepWalk) {
 
 TEST(Calibration, EveryPulseTooLongGivesTwelve) {
     PulseClock clock([](uint32_t c) { return 100.0 + c; });
-    TI2CForm m;
+    TI2CForm m(TI2CForm::NoCalibration);
     unsigned count = 0;
     double khz = 0;
     m.CalibrateLoopCount(10.0, count, khz);
@@ -98,7 +98,7 @@ TEST(Calibration, CountIsTheTruncatedMeanOfTwentyPasses) {
         uint32_t boundary = (pass == 1) ? 101 : 100;
         return c >= boundary ? 10.0 + 0.01 * (c - boundary) : 9.0;
     });
-    TI2CForm m;
+    TI2CForm m(TI2CForm::NoCalibration);
     unsigned count = 0;
     double khz = 0;
     m.CalibrateLoopCount(10.0, count, khz);
@@ -114,7 +114,7 @@ TEST(Calibration, WithoutAClockLeavesTheCountsAlone) {
     EXPECT_FALSE(sw.Start(5000000));
     EXPECT_EQ(sw.ElapsedMicroseconds(), 0.0);
 
-    TI2CForm m;
+    TI2CForm m(TI2CForm::NoCalibration);
     unsigned count = 77;
     double khz = 1.5;
     EXPECT_EQ(m.CalibrateLoopCount(10.0, count, khz), 0);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "regmap/ConfigData7100.h"
@@ -124,6 +126,29 @@ TEST(RegisterMap, NamedMembersSitAtTheirPositions) {
         EXPECT_EQ(c.entry, map.EntryAt(c.position)) << std::hex << c.position;
         EXPECT_EQ(c.size, expectedSizes[k++]) << std::hex << c.position;
     }
+}
+
+TEST(RegisterMap, GainNodesInPositionOrder) {
+    // The 109 nodes of the block diagram, as the gain-node table names them.
+    const char* const kOneWord =
+        "A2a A2b A2c A2d A2e A2f B2a B2b B2c B2d B2e B2f C2a C2b C2c C2d C2e C2f D2a D2b D2c D2d D2e D2f "
+        "E2a E2b E2c E2d E2e E2f F2a F2b F2c F2d F2e F2f a2c b2c a2g b2h a2d a2e b2d b2e g2d g2e h2d h2e "
+        "c2d c2e f2hg u2i v2k w2m j2i l2k n2m Dither1too Dither2top Dither3toq x2o Delay3top o2r o2s p2r "
+        "p2t q2r r2st z2Z z2Y z2X z2W z2V z2U y2Z y2Y y2X y2W y2V y2U x2Z x2Y x2X x2W x2V x2U r2Z r2Y r2X "
+        "r2W r2V r2U G2f G2g G2Y H2h H2f H2Z d2aa e2aa ";
+    const char* const kTwoWords = "a2ab b2ac f2ad ch1BT1tou ch2BT2tov ch3BT3tow j2o l2p n2q ";
+    std::string one, two;
+    for (const qvn::regmap::RegisterInfo& r : qvn::regmap::kRegisterTable) {
+        if (r.Holds == qvn::regmap::Value::Gain1) one += std::string(r.Name) + " ";
+        if (r.Holds == qvn::regmap::Value::Gain2) two += std::string(r.Name) + " ";
+        if (!r.IsGainNode()) {
+            char reg[6];
+            std::snprintf(reg, sizeof reg, "Reg%02X", r.Position);
+            EXPECT_STREQ(r.Name, reg);
+        }
+    }
+    EXPECT_EQ(one, kOneWord);
+    EXPECT_EQ(two, kTwoWords);
 }
 
 TEST(RegisterMap, SubaddressMembersAgreeWithTheLookups) {

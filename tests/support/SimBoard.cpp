@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bus/I2CForm.h"
+#include "bus/PortAccess.h"
 
 namespace qvn::test {
 
@@ -77,7 +78,10 @@ int SimChip::AckDelayReads(int index) { return index == lateAckByte ? lateAckRea
 
 // ---- SimBoard ---------------------------------------------------------------------
 
-SimBoard::SimBoard(uint16_t base) : base_(base), lastSteps_(qvn::bus::SpinStepsTaken()) {}
+SimBoard::SimBoard(uint16_t base) : base_(base), lastSteps_(qvn::bus::SpinStepsTaken()) {
+    // A program that simulates the board never wants the real port.
+    qvn::bus::ForbidPortAccess();
+}
 
 SimBoard::~SimBoard() { Detach(); }
 
@@ -336,7 +340,7 @@ SimBus::SimBus() {
     board.Attach();
     savedBypass = I2CBypass;
     I2CBypass = 0;
-    master_ = std::make_unique<TI2CForm>();
+    master_ = std::make_unique<TI2CForm>(TI2CForm::NoCalibration);
     master_->SetPortAddresses(1);  // the board sits at 0x378
     master_->SclCount = 8;
     master_->HalfSclCount = 4;

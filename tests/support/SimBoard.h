@@ -123,6 +123,8 @@ public:
     // Costs in fake microseconds that every port access adds to the clock.
     static constexpr double kPortAccessUs = 1.0;
 
+    // Also switches real port access off for the rest of the program
+    // (qvn::bus::ForbidPortAccess).
     explicit SimBoard(uint16_t base = 0x378);
     ~SimBoard() override;
     SimBoard(const SimBoard&) = delete;

@@ -13,7 +13,7 @@ namespace t = qvn::testing;
 namespace {
 
 // A shown form to put controls on, and a log of the handlers that ran.
-struct Fixture : ::testing::Test {
+struct Controls : ::testing::Test {
     std::unique_ptr<TForm> form = std::make_unique<TForm>();
     std::vector<std::string> log;
     void SetUp() override {
@@ -37,7 +37,7 @@ struct TrackCase {
     int expectChanges;
 };
 
-class TrackBarRule : public Fixture, public ::testing::WithParamInterface<TrackCase> {};
+class TrackBarRule : public Controls, public ::testing::WithParamInterface<TrackCase> {};
 
 TEST_P(TrackBarRule, SetPositionClampsAndRunsOnChangeOnlyOnAChange) {
     const TrackCase& c = GetParam();
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrackCase{"HiddenForm", 0, 176, 176, 36, false, true, 36, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Fixture, TrackBarRangeChangeMovesPositionAndRunsOnChange) {
+TEST_F(Controls, TrackBarRangeChangeMovesPositionAndRunsOnChange) {
     auto* bar = new TTrackBar(form.get());
     bar->SetRange(0, 176);
     bar->SetPosition(176);
@@ -81,7 +81,7 @@ TEST_F(Fixture, TrackBarRangeChangeMovesPositionAndRunsOnChange) {
     EXPECT_THROW(bar->SetMax(-1), Exception);
 }
 
-TEST_F(Fixture, TrackBarUserDragRunsOnChangeAndVerticalHasMinAtTop) {
+TEST_F(Controls, TrackBarUserDragRunsOnChangeAndVerticalHasMinAtTop) {
     auto* bar = new TTrackBar(form.get());
     bar->SetOrientation(trVertical);
     bar->SetBounds(10, 10, 30, 200);
@@ -102,7 +102,7 @@ struct UpDownCase {
     int expectPosition;
 };
 
-class UpDownRule : public Fixture, public ::testing::WithParamInterface<UpDownCase> {};
+class UpDownRule : public Controls, public ::testing::WithParamInterface<UpDownCase> {};
 
 TEST_P(UpDownRule, ArrowMovesByIncrementClampsThenRunsOnClick) {
     const UpDownCase& c = GetParam();
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpDownCase{"BigStepClamps", 0, 100, 30, 90, btNext, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Fixture, UpDownPositionFromCodeClampsAndRunsNothing) {
+TEST_F(Controls, UpDownPositionFromCodeClampsAndRunsNothing) {
     auto* ud = new TUpDown(form.get());
     ud->SetOrientation(udHorizontal);
     ud->SetMin(228);
@@ -153,7 +153,7 @@ TEST_F(Fixture, UpDownPositionFromCodeClampsAndRunsNothing) {
 }
 
 // --------------------------------------------------------------- check box
-TEST_F(Fixture, CheckBoxOnClickRunsOnEveryChangeByUserOrCode) {
+TEST_F(Controls, CheckBoxOnClickRunsOnEveryChangeByUserOrCode) {
     auto* box = new TCheckBox(form.get());
     box->SetCaption("I2C BYPASS");
     box->OnClick = [&] { log.push_back(box->Checked() ? "on" : "off"); };
@@ -166,7 +166,7 @@ TEST_F(Fixture, CheckBoxOnClickRunsOnEveryChangeByUserOrCode) {
 }
 
 // ------------------------------------------------------------ radio button
-TEST_F(Fixture, RadioButtonsFollowTheLibraryRules) {
+TEST_F(Controls, RadioButtonsFollowTheLibraryRules) {
     auto* a = new TRadioButton(form.get());
     auto* b = new TRadioButton(form.get());
     auto* panel = new TPanel(form.get());
@@ -196,7 +196,7 @@ TEST_F(Fixture, RadioButtonsFollowTheLibraryRules) {
 }
 
 // --------------------------------------------------------------- combo box
-TEST_F(Fixture, ComboBoxCodeRunsNothingPickRunsClickThenChangeTypingRunsChange) {
+TEST_F(Controls, ComboBoxCodeRunsNothingPickRunsClickThenChangeTypingRunsChange) {
     auto* combo = new TComboBox(form.get());
     combo->Items()->Add("ALLPASS.EQ");
     combo->Items()->Add("ROCK.EQ");
@@ -220,7 +220,7 @@ TEST_F(Fixture, ComboBoxCodeRunsNothingPickRunsClickThenChangeTypingRunsChange) 
 }
 
 // -------------------------------------------------------------------- edit
-TEST_F(Fixture, EditOnChangeForTypingAndCodeButNotForTheSameText) {
+TEST_F(Controls, EditOnChangeForTypingAndCodeButNotForTheSameText) {
     auto* edit = new TEdit(form.get());
     edit->OnChange = [&] { log.push_back(edit->Text()); };
     edit->SetText("1.0");
@@ -229,7 +229,7 @@ TEST_F(Fixture, EditOnChangeForTypingAndCodeButNotForTheSameText) {
     EXPECT_EQ(log, (std::vector<std::string>{"1.0", "2", "25"}));
 }
 
-TEST_F(Fixture, EditOnExitRunsBeforeTheClickedButtonsOnClick) {
+TEST_F(Controls, EditOnExitRunsBeforeTheClickedButtonsOnClick) {
     auto* edit = new TEdit(form.get());
     auto* apply = new TButton(form.get());
     auto* speed = new TSpeedButton(form.get());
@@ -248,7 +248,7 @@ TEST_F(Fixture, EditOnExitRunsBeforeTheClickedButtonsOnClick) {
     EXPECT_EQ(form->ActiveControl(), apply);
 }
 
-TEST_F(Fixture, EditPasswordCharAndReadOnly) {
+TEST_F(Controls, EditPasswordCharAndReadOnly) {
     auto* edit = new TEdit(form.get());
     edit->SetPasswordChar('*');
     ASSERT_TRUE(t::Type(edit, "secret"));
@@ -259,7 +259,7 @@ TEST_F(Fixture, EditPasswordCharAndReadOnly) {
 }
 
 // -------------------------------------------------- unreachable controls
-TEST_F(Fixture, UsersCannotReachHiddenOrDisabledControls) {
+TEST_F(Controls, UsersCannotReachHiddenOrDisabledControls) {
     auto* panel = new TPanel(form.get());
     auto* button = new TButton(panel);
     button->OnClick = Note("click");
@@ -278,7 +278,7 @@ TEST_F(Fixture, UsersCannotReachHiddenOrDisabledControls) {
 }
 
 // --------------------------------------------------------------- handlers
-TEST_F(Fixture, AnExceptionFromAUsersClickIsShownAndGoesNoFurther) {
+TEST_F(Controls, AnExceptionFromAUsersClickIsShownAndGoesNoFurther) {
     auto* button = new TButton(form.get());
     button->OnClick = [] { throw Exception("Cannot open file \"x.cfg\""); };
     ASSERT_TRUE(t::Click(button));
@@ -292,14 +292,14 @@ TEST_F(Fixture, AnExceptionFromAUsersClickIsShownAndGoesNoFurther) {
     EXPECT_EQ(t::ShownMessages()[1].text, "Bitmap image is not valid.");
 }
 
-TEST_F(Fixture, AnExceptionFromAHandlerRunByASetterReachesTheCaller) {
+TEST_F(Controls, AnExceptionFromAHandlerRunByASetterReachesTheCaller) {
     auto* bar = new TTrackBar(form.get());
     bar->OnChange = [] { throw Exception("bad"); };
     EXPECT_THROW(bar->SetPosition(3), Exception);
     EXPECT_TRUE(t::ShownMessages().empty());
 }
 
-TEST_F(Fixture, AControlDeletedByItsOwnHandlerIsSafe) {
+TEST_F(Controls, AControlDeletedByItsOwnHandlerIsSafe) {
     auto* button = new TButton(form.get());
     button->OnClick = [button] { delete button; };
     ASSERT_TRUE(t::Click(button));

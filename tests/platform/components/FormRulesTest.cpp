@@ -59,7 +59,7 @@ public:
     TButton *Ok, *Cancel, *Hidden, *Cover;
 };
 
-struct FormFixture : ::testing::Test {
+struct Forms : ::testing::Test {
     void SetUp() override {
         g_log.clear();
         t::ResetSeams();
@@ -67,13 +67,13 @@ struct FormFixture : ::testing::Test {
     void TearDown() override { t::ResetSeams(); }
 };
 
-TEST_F(FormFixture, OnCreateRunsInsideTheConstructorWithTheArgumentsStored) {
+TEST_F(Forms, OnCreateRunsInsideTheConstructorWithTheArgumentsStored) {
     TSampleForm f(0x34, "1st");
     EXPECT_EQ(g_log, (std::vector<std::string>{"create 52"}));
     EXPECT_FALSE(f.Visible());  // created hidden
 }
 
-TEST_F(FormFixture, ActivationIsDecidedByTheLayer) {
+TEST_F(Forms, ActivationIsDecidedByTheLayer) {
     TSampleForm a(1, "A"), b(2, "B");
     g_log.clear();
     a.Show();  // shown: active
@@ -88,7 +88,7 @@ TEST_F(FormFixture, ActivationIsDecidedByTheLayer) {
     EXPECT_TRUE(a.Active());
 }
 
-TEST_F(FormFixture, OnDeactivateRunsBeforeTheNextOnActivate) {
+TEST_F(Forms, OnDeactivateRunsBeforeTheNextOnActivate) {
     TSampleForm a(1, "A"), b(2, "B");
     a.OnDeactivate = [] { g_log.push_back("deactivate A"); };
     a.Show();
@@ -97,7 +97,7 @@ TEST_F(FormFixture, OnDeactivateRunsBeforeTheNextOnActivate) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"deactivate A", "activate B"}));
 }
 
-TEST_F(FormFixture, CloseBoxHidesButTheMainFormRunsOnClose) {
+TEST_F(Forms, CloseBoxHidesButTheMainFormRunsOnClose) {
     TSampleForm a(1, "A"), main(0, "QV MAIN");
     TForm* before = Application->MainForm();
     Application->SetMainForm(&main);
@@ -115,7 +115,7 @@ TEST_F(FormFixture, CloseBoxHidesButTheMainFormRunsOnClose) {
     Application->SetMainForm(before);
 }
 
-TEST_F(FormFixture, EnterPressesTheDefaultButtonEscapeTheCancelButton) {
+TEST_F(Forms, EnterPressesTheDefaultButtonEscapeTheCancelButton) {
     TSampleForm f(1, "A");
     f.Show();
     ASSERT_TRUE(t::Type(f.Edit, "0.5"));
@@ -127,7 +127,7 @@ TEST_F(FormFixture, EnterPressesTheDefaultButtonEscapeTheCancelButton) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"ok 0.5", "cancel"}));
 }
 
-TEST_F(FormFixture, AcceleratorsReachCoveredButtonsAndDoubleAmpersandIsLiteral) {
+TEST_F(Forms, AcceleratorsReachCoveredButtonsAndDoubleAmpersandIsLiteral) {
     TSampleForm f(1, "A");
     f.Show();
     g_log.clear();
@@ -141,7 +141,7 @@ TEST_F(FormFixture, AcceleratorsReachCoveredButtonsAndDoubleAmpersandIsLiteral) 
     EXPECT_EQ(f.Edit->Text(), "*");
 }
 
-TEST_F(FormFixture, ShowModalEndsWithTheButtonsModalResult) {
+TEST_F(Forms, ShowModalEndsWithTheButtonsModalResult) {
     TSampleForm f(1, "Dialog");
     f.Ok->SetModalResult(mrOk);
     t::WhenModal([&](TForm* shown) {
@@ -154,7 +154,7 @@ TEST_F(FormFixture, ShowModalEndsWithTheButtonsModalResult) {
     EXPECT_EQ(f.ShowModal(), mrCancel);  // nothing scripted: cancelled
 }
 
-TEST_F(FormFixture, MessageBoxesTakeTheApplicationTitleAndTheScriptedAnswer) {
+TEST_F(Forms, MessageBoxesTakeTheApplicationTitleAndTheScriptedAnswer) {
     EXPECT_EQ(Application->MessageBox("No EQ710X Files Exist", "", MB_OK), IDOK);
     t::AnswerNextMessageBox(IDCANCEL);
     EXPECT_EQ(Application->MessageBox("Overwrite?", "Warning ", MB_OKCANCEL), IDCANCEL);
@@ -169,7 +169,7 @@ TEST_F(FormFixture, MessageBoxesTakeTheApplicationTitleAndTheScriptedAnswer) {
     EXPECT_EQ(shown[3].flags, MB_OK);
 }
 
-TEST_F(FormFixture, AnExceptionInOnActivateIsShownAndShowGoesOn) {
+TEST_F(Forms, AnExceptionInOnActivateIsShownAndShowGoesOn) {
     TSampleForm f(1, "A");
     f.OnActivate = [] { throw Exception("Low resources"); };
     f.Show();
@@ -178,7 +178,7 @@ TEST_F(FormFixture, AnExceptionInOnActivateIsShownAndShowGoesOn) {
     EXPECT_EQ(t::ShownMessages()[0].text, "Low resources.");
 }
 
-TEST_F(FormFixture, FormGeometryAndColour) {
+TEST_F(Forms, FormGeometryAndColour) {
     TSampleForm f(1, "A");
     f.SetLeft(401);
     f.SetTop(22);
@@ -190,6 +190,27 @@ TEST_F(FormFixture, FormGeometryAndColour) {
     EXPECT_EQ(f.ClientHeight(), 120);
     EXPECT_EQ(f.Color(), clSilver);
     EXPECT_EQ(f.Caption(), "A");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Forms, ModalShowingsAreRecordedAndANullCaptionIsTheTitle) {
+    TSampleForm f(1, "ACK Error");
+    EXPECT_EQ(f.ShowModal(), mrCancel);
+    ASSERT_EQ(t::ShownModals().size(), 1u);
+    EXPECT_EQ(t::ShownModals()[0].caption, "ACK Error");
+    EXPECT_EQ(t::ShownModals()[0].result, mrCancel);
+    Application->MessageBox("Bus error", nullptr, MB_OK);
+    EXPECT_EQ(t::ShownMessages().back().caption, "QVN");
+}
+
+TEST_F(Forms, TerminateIsClearedBetweenTests) {
+    Application->Terminate();
+    EXPECT_TRUE(Application->Terminated());
+    t::ResetSeams();
+    EXPECT_FALSE(Application->Terminated());
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// How a first-family driver places, shows and closes its control windows.
+// Every window of a device takes the device label as caption and is moved
+// 20 pixels right and down per configuration position of the device's chip.
+#include <cstdint>
+#include <string>
+
+#include "drivers/DriverHost.h"
+#include "drivers/ZVA7000.h"
+
+constexpr int kWindowCascadeStep = 20;
+
+template <class F>
+void PlaceDeviceWindow(F* form, const TZVA7000& driver) {
+    form->SetCaption(driver.LabelText());
+    const int offset = kWindowCascadeStep * driver.DeviceIndex[0];
+    form->SetLeft(form->Left() + offset);
+    form->SetTop(form->Top() + offset);
+}
+
+// A visible window is brought to the front, a hidden one shown.
+template <class F>
+void ShowDeviceWindow(F* form) {
+    if (!form) return;
+    if (form->Visible())
+        form->BringToFront();
+    else
+        form->Show();
+}
+
+// As ShowDeviceWindow; a hidden window is first moved to Top 215 on a screen
+// exactly 800 pixels wide, so that it fits below the main window.
+template <class F>
+void ShowDeviceWindowFitted(F* form) {
+    if (!form) return;
+    if (form->Visible()) {
+        form->BringToFront();
+        return;
+    }
+    if (DriverHost().ScreenWidth() == 800) form->SetTop(215);
+    form->Show();
+}
+
+template <class F>
+void HideDeviceWindow(F* form) {
+    if (form) form->Hide();
+}
+
+template <class F>
+void CloseDeviceWindow(F* form) {
+    if (form) form->Close();
+}
+
+// Sets a driver's Busy flag for the nested steps of a reset. Busy must not
+// stay set when a step throws, or the chip would never be unmuted again.
+struct TBusyScope {
+    std::uint8_t& busy;
+    explicit TBusyScope(std::uint8_t& flag) : busy(flag) { busy = 1; }
+    ~TBusyScope() { busy = 0; }
+    TBusyScope(const TBusyScope&) = delete;
+    TBusyScope& operator=(const TBusyScope&) = delete;
+};
