@@ -257,6 +257,16 @@ bool TControl::WidgetEvent(QEvent* e) {
     return false;
 }
 
+bool TControl::ClickOnRelease(QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && widget_->isEnabled()) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        TControl::WidgetEvent(e);
+        if (me->button() == Qt::LeftButton && widget_->rect().contains(me->position().toPoint())) OnClick(this);
+        return false;
+    }
+    return TControl::WidgetEvent(e);
+}
+
 // ============================================================= TWinControl
 TWinControl::TWinControl(TWinControl* parent, QWidget* widget) : TControl(parent, widget) {}
 
@@ -348,15 +358,7 @@ void TLabel::Fit() {
     if (alignment_ == taRightJustify && !wordWrap_) l->move(right - w, l->y());
 }
 
-bool TLabel::WidgetEvent(QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease && QtWidget()->isEnabled()) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        TControl::WidgetEvent(e);
-        if (me->button() == Qt::LeftButton && QtWidget()->rect().contains(me->position().toPoint())) OnClick(this);
-        return false;
-    }
-    return TControl::WidgetEvent(e);
-}
+bool TLabel::WidgetEvent(QEvent* e) { return ClickOnRelease(e); }
 
 // ================================================================== TPanel
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent, new QLabel) {
@@ -410,15 +412,7 @@ void TPanel::UpdateFrame() {
     }
 }
 
-bool TPanel::WidgetEvent(QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease && QtWidget()->isEnabled()) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        TControl::WidgetEvent(e);
-        if (me->button() == Qt::LeftButton && QtWidget()->rect().contains(me->position().toPoint())) OnClick(this);
-        return false;
-    }
-    return TControl::WidgetEvent(e);
-}
+bool TPanel::WidgetEvent(QEvent* e) { return ClickOnRelease(e); }
 
 // =============================================================== TGroupBox
 TGroupBox::TGroupBox(TWinControl* parent) : TGroupBox(parent, new QGroupBox) {}
@@ -432,15 +426,7 @@ void TGroupBox::SetCaption(const std::string& caption) {
     static_cast<QGroupBox*>(QtWidget())->setTitle(Q(qvn::ui::StripAccelerator(caption)).replace("&", "&&"));
 }
 
-bool TGroupBox::WidgetEvent(QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease && QtWidget()->isEnabled()) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        TControl::WidgetEvent(e);
-        if (me->button() == Qt::LeftButton && QtWidget()->rect().contains(me->position().toPoint())) OnClick(this);
-        return false;
-    }
-    return TControl::WidgetEvent(e);
-}
+bool TGroupBox::WidgetEvent(QEvent* e) { return ClickOnRelease(e); }
 
 // ================================================================= TButton
 TButton::TButton(TWinControl* parent) : TButton(parent, new QPushButton) {}
@@ -1117,15 +1103,7 @@ void TImage::ShowPicture() {
     l->setAlignment(center_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     l->setPixmap(picture_->impl()->pixmap);
 }
-bool TImage::WidgetEvent(QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease && QtWidget()->isEnabled()) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        TControl::WidgetEvent(e);
-        if (me->button() == Qt::LeftButton && QtWidget()->rect().contains(me->position().toPoint())) OnClick(this);
-        return false;
-    }
-    return TControl::WidgetEvent(e);
-}
+bool TImage::WidgetEvent(QEvent* e) { return ClickOnRelease(e); }
 
 // ================================================================== TChart
 TChart::TChart(TWinControl* parent) : TWinControl(parent, new QWidget) { SetBounds(0, 0, 400, 250); }

@@ -108,6 +108,9 @@ public:
 protected:
     TControl(TWinControl* parent, QWidget* widget);
     virtual void ApplyFont();
+    // Event handling of controls without a click of their own (labels,
+    // panels, group boxes, images): a left release inside runs OnClick.
+    bool ClickOnRelease(QEvent* e);
     virtual void ApplyColor();
     void SetOpaque(bool opaque);
     // Runs after every change of the geometry.
