@@ -2,7 +2,7 @@
 
 #include "bus/I2CForm.h"
 #include "drivers/Helpers.h"
-#include "family1/ToneReadout.h"
+#include "drivers/Helpers.h"
 #include "family1/ToneTables.h"
 
 TToneFormBase::TToneFormBase(std::uint8_t address, TTone* toneBanks, int* bank)
@@ -25,12 +25,12 @@ bool TToneFormBase::SendI2CTrebleData() {
 }
 
 void TToneFormBase::ChangeBass() {
-    ShowToneLevel(BassReadout, Current().GetBass());
+    ShowLevel(BassReadout, Current().GetBass());
     ZeroBassButton->SetEnabled(BassTrackBar->Position() != ZeroPosition);
 }
 
 void TToneFormBase::ChangeTreble() {
-    ShowToneLevel(TrebleReadout, Current().GetTreble());
+    ShowLevel(TrebleReadout, Current().GetTreble());
     ZeroTrebleButton->SetEnabled(TrebleTrackBar->Position() != ZeroPosition);
 }
 
