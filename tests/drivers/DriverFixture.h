@@ -10,64 +10,12 @@
 
 #include "drivers/DriverHost.h"
 #include "drivers/ZVA7000.h"
+#include "support/HexText.h"
+#include "support/RecordingHost.h"
 #include "support/ScratchDir.h"
 #include "support/SimBoard.h"
 
 namespace qvn::test {
-
-struct RecordedButton {
-    TDeviceButtonKind kind;
-    int box;
-    int position;
-    std::string caption;
-    int top;
-};
-
-class RecordingHost final : public TDriverHost {
-public:
-    RecordingHost() { previous_ = SetDriverHost(this); }
-    ~RecordingHost() override { SetDriverHost(previous_); }
-
-    std::vector<std::string> status;  // every text written to the status line
-    TStatusColour background = TStatusColour::Unchanged;
-    TStatusColour font = TStatusColour::Unchanged;
-    std::array<int, 4> index7100 = {-1, -1, -1, -1};
-    std::array<int, 4> index7116 = {-1, -1, -1, -1};
-    std::vector<RecordedButton> buttons;
-    int warnings = 0;
-    int refreshes = 0;
-    std::vector<std::string> eqFiles = {"ALLPASS.EQ"};
-    int screenWidth = 1024;
-    // What "Refresh Files" does besides counting: the main window rebuilds
-    // the list and refreshes every driver that exists.
-    std::function<void()> onRefresh;
-
-    void SetStatus(const std::string& text, TStatusColour bg, TStatusColour fg) override {
-        status.push_back(text);
-        if (bg != TStatusColour::Unchanged) background = bg;
-        if (fg != TStatusColour::Unchanged) font = fg;
-    }
-    void SetStatusColours(TStatusColour bg, TStatusColour fg) override {
-        background = bg;
-        font = fg;
-    }
-    std::array<int, 4> Index7100() const override { return index7100; }
-    std::array<int, 4> Index7116() const override { return index7116; }
-    void CreateDeviceButton(TDeviceButtonKind kind, int box, int position, const std::string& caption,
-                            int top) override {
-        buttons.push_back({kind, box, position, caption, top});
-    }
-    void ShowLowResourcesWarning() override { ++warnings; }
-    void RefreshFiles() override {
-        ++refreshes;
-        if (onRefresh) onRefresh();
-    }
-    std::vector<std::string> EQFileNames() const override { return eqFiles; }
-    int ScreenWidth() const override { return screenWidth; }
-
-private:
-    TDriverHost* previous_ = nullptr;
-};
 
 // Marks every transfer with the number of reset pulses made before it.
 class PulseMarker final : public SimSlave {
@@ -80,17 +28,6 @@ public:
 private:
     SimBoard& board_;
 };
-
-inline std::string Hex(const std::vector<uint8_t>& bytes, std::size_t from = 0) {
-    std::string s;
-    for (std::size_t i = from; i < bytes.size(); ++i) {
-        char b[4];
-        std::snprintf(b, sizeof b, "%02X", bytes[i]);
-        if (!s.empty()) s += ' ';
-        s += b;
-    }
-    return s;
-}
 
 // A chip at `address` on the simulated board; Writes() gives the data bytes
 // of every write transfer since the last Clear(), "reset" where the board's
@@ -117,8 +54,8 @@ public:
                 pulsesSeen = writes;
             }
             if (transfers[i].IsRead()) continue;
-            std::string t = Hex(transfers[i].bytes);
-            if ((transfers[i].address & 0xFE) != address_) t = "to " + Hex({transfers[i].address}) + ": " + t;
+            std::string t = HexBytes(transfers[i].bytes);
+            if ((transfers[i].address & 0xFE) != address_) t = "to " + HexBytes({transfers[i].address}) + ": " + t;
             out.push_back(t);
         }
         if (bus_.board.DataWrites().size() > pulsesSeen) out.push_back("reset");

@@ -21,7 +21,7 @@
 #include "platform/components/Testing.h"
 
 using qvn::test::DriverBench;
-using qvn::test::Hex;
+using qvn::test::HexBytes;
 using qvn::test::RecordingHost;
 using qvn::test::ScratchDir;
 using Writes = std::vector<std::string>;
@@ -112,10 +112,10 @@ protected:
 std::string Block(uint8_t subaddress, const std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> all{subaddress};
     all.insert(all.end(), bytes.begin(), bytes.end());
-    return Hex(all);
+    return HexBytes(all);
 }
 
-std::string Code(uint8_t subaddress, uint8_t code) { return Hex({subaddress, code}); }
+std::string Code(uint8_t subaddress, uint8_t code) { return HexBytes({subaddress, code}); }
 
 }  // namespace
 

@@ -11,51 +11,15 @@
 #include <vector>
 
 #include "LevelWindowFixture.h"
-#include "drivers/DriverHost.h"
+#include "support/RecordingHost.h"
 #include "family1/ToneTables.h"
 #include "platform/system/Numbers.h"
 #include "support/ScratchDir.h"
 
 namespace qvn::test {
 
-class EqHost final : public TDriverHost {
-public:
-    EqHost() { previous_ = SetDriverHost(this); }
-    ~EqHost() override { SetDriverHost(previous_); }
-    EqHost(const EqHost&) = delete;
-    EqHost& operator=(const EqHost&) = delete;
-
-    std::vector<std::string> status;
-    TStatusColour background = TStatusColour::Unchanged;
-    TStatusColour font = TStatusColour::Unchanged;
-    std::vector<std::string> eqFiles = {"ALLPASS.EQ"};
-    int refreshes = 0;
-    // What the main window's "Refresh Files" does besides counting.
-    std::function<void()> onRefresh;
-
-    void SetStatus(const std::string& text, TStatusColour bg, TStatusColour fg) override {
-        status.push_back(text);
-        if (bg != TStatusColour::Unchanged) background = bg;
-        if (fg != TStatusColour::Unchanged) font = fg;
-    }
-    void SetStatusColours(TStatusColour bg, TStatusColour fg) override {
-        background = bg;
-        font = fg;
-    }
-    std::array<int, 4> Index7100() const override { return {-1, -1, -1, -1}; }
-    std::array<int, 4> Index7116() const override { return {-1, -1, -1, -1}; }
-    void CreateDeviceButton(TDeviceButtonKind, int, int, const std::string&, int) override {}
-    void ShowLowResourcesWarning() override {}
-    void RefreshFiles() override {
-        ++refreshes;
-        if (onRefresh) onRefresh();
-    }
-    std::vector<std::string> EQFileNames() const override { return eqFiles; }
-    int ScreenWidth() const override { return 1024; }
-
-private:
-    TDriverHost* previous_ = nullptr;
-};
+// The preset and graphic equaliser tests use the recording host as is.
+using EqHost = RecordingHost;
 
 // Fifteen coefficient bytes as a preset or band file writes them, and as
 // the bench shows them after their subaddress.

@@ -7,22 +7,12 @@
 #include <vector>
 
 #include "platform/components/Testing.h"
+#include "support/HexText.h"
 #include "support/SimBoard.h"
 
 namespace qvn::test {
 
 using Writes = std::vector<std::string>;
-
-inline std::string HexBytes(const std::vector<uint8_t>& bytes, std::size_t from = 0) {
-    std::string s;
-    for (std::size_t i = from; i < bytes.size(); ++i) {
-        char b[4];
-        std::snprintf(b, sizeof b, "%02X", bytes[i]);
-        if (!s.empty()) s += ' ';
-        s += b;
-    }
-    return s;
-}
 
 class LevelBench {
 public:
