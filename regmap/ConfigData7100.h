@@ -229,6 +229,7 @@ public:
     void LoadAndBlockSend(const std::string& name);
     void SaveRegisters(TRegisterFileWriter& out);
     void LoadRegisters(TRegisterFileReader& in);
+    bool OpenAndLoad(TRegisterFileReader& in, const std::string& name);
     void FindSubaddressRange(TRegisterFileReader& in, std::uint8_t& lowest, std::uint8_t& highest);
     void SendFileRecords(TRegisterFileReader& in);
     static int HexDigitValue(int c);

@@ -90,6 +90,17 @@ void TConfigData7100Form::SaveRegisters(TRegisterFileWriter& out) {
     for (std::uint8_t position : kSaveOrder) SaveEntry(position, out);
 }
 
+// The first pass of every load: a file that cannot be opened is reported
+// and loads nothing.
+bool TConfigData7100Form::OpenAndLoad(TRegisterFileReader& in, const std::string& name) {
+    if (!in.Open(name)) {
+        ReportFileError(name);
+        return false;
+    }
+    LoadRegisters(in);
+    return true;
+}
+
 void TConfigData7100Form::LoadRegisters(TRegisterFileReader& in) {
     while (auto header = in.NextHeader(RecordSyntax::RegisterFile)) LoadRecord(header->subaddress, in);
 }
@@ -129,31 +140,19 @@ void TConfigData7100Form::SaveRegisterFile(const std::string& name) {
 
 void TConfigData7100Form::LoadRegisterFile(const std::string& name) {
     TRegisterFileReader in;
-    if (!in.Open(name)) {
-        ReportFileError(name);
-        return;
-    }
-    LoadRegisters(in);
+    if (!OpenAndLoad(in, name)) return;
 }
 
 void TConfigData7100Form::LoadAndSend(const std::string& name) {
     TRegisterFileReader in;
-    if (!in.Open(name)) {
-        ReportFileError(name);
-        return;
-    }
-    LoadRegisters(in);
+    if (!OpenAndLoad(in, name)) return;
     in.Rewind();
     SendFileRecords(in);
 }
 
 void TConfigData7100Form::LoadAndBlockSend(const std::string& name) {
     TRegisterFileReader in;
-    if (!in.Open(name)) {
-        ReportFileError(name);
-        return;
-    }
-    LoadRegisters(in);
+    if (!OpenAndLoad(in, name)) return;
     in.Rewind();
     std::uint8_t lowest = 0;
     std::uint8_t highest = 0;
