@@ -522,15 +522,16 @@ std::array<int, 4> TQV_MAIN::Index7116() const {
 }
 
 void TQV_MAIN::CreateDeviceButton(TDeviceButtonKind kind, int box, int position, const std::string& caption,
-                                  int top) {
+                                  int top, bool visible, bool checked) {
     if (box < 0 || box >= 4 || position < 0 || position >= 4 || !DeviceGroupBox[box]) return;
     TGroupBox* parent = DeviceGroupBox[box];
     if (kind == TDeviceButtonKind::Mode2_1 || kind == TDeviceButtonKind::Mode5_1) {
         TRadioButton* radio = new TRadioButton(parent);
         radio->SetBounds(8, top, 75, radio->Height());
         radio->SetCaption(caption);
-        radio->SetVisible(true);
+        radio->SetVisible(visible);
         radio->SetEnabled(true);
+        radio->SetChecked(checked);  // before OnClick: making it runs nothing
         if (kind == TDeviceButtonKind::Mode2_1) {
             delete Mode2_1RadioBtn[position];
             Mode2_1RadioBtn[position] = radio;
@@ -572,7 +573,7 @@ void TQV_MAIN::CreateDeviceButton(TDeviceButtonKind kind, int box, int position,
     TButton* button = new TButton(parent);
     button->SetBounds(8, top, 75, button->Height());
     button->SetCaption(caption);
-    button->SetVisible(true);
+    button->SetVisible(visible);
     button->SetEnabled(true);
     button->OnClick = handler;
     delete array[position];
