@@ -162,7 +162,7 @@ void TQV_MAIN::ReadConfiguration() {
     }
 
     if (config.fatal != qvn::app::ConfigDescription::None) {
-        Message(qvn::app::FatalConfigurationMessage(config.fatal, fileName));
+        Message(qvn::app::FatalConfigurationMessage(config, fileName));
         Fail(1);
     }
 }
