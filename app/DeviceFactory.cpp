@@ -9,6 +9,8 @@
 #include "drivers/ZVA7100.h"
 #include "drivers/ZVA7116.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
+#include "family2/ZOPFormPage1.h"
+#include "family2/ZOPFormPage2.h"
 #include "regmap/ConfigData7100.h"
 
 namespace qvn::app {
@@ -125,7 +127,6 @@ Driver* NewModelDriver(const TModelChips& c, const char* label) {
 }
 
 const char* const kChipOrder[4] = {"1st", "2nd", "3rd", "4th"};
-constexpr int kPageOffsetStep = 20;
 
 }  // namespace
 
@@ -139,9 +140,16 @@ void CreateSecondFamilyDriver() {
     Device[first] = driver;
     for (int k = 0; k < chips.count; ++k)
         if (chips.address[k] == 0x68) MainDevice = driver;
-    // The two block-diagram pages of each chip, from the last chip down to
-    // the first ("1st 7100 Page 1" at offset 0 ...), each with its own gain
-    // editor, are made here once the page classes exist.
+    // Two block-diagram pages per chip, each with its own gain editor.
+    for (int k = chips.count - 1; k >= 0; --k) {
+        const int p = chips.position[k];
+        delete ZOPPage1[p];
+        delete ZOPPage2[p];
+        ZOPPage1[p] = new TZOPFormPage1(chips.address[k], p, ZOPPageCaption(k, 1), ZOPPageOffset(k), nullptr);
+        ZOPPage2[p] = new TZOPFormPage2(chips.address[k], p, ZOPPageCaption(k, 2), ZOPPageOffset(k), nullptr);
+        ZOPPage1[p]->CreateGainForm();
+        ZOPPage2[p]->CreateGainForm();
+    }
     StartDriver(first, driver);
 }
 
@@ -157,7 +165,7 @@ void CreateSixChannelDriver() {
         const int p = chips.position[k];
         delete BlockForm7116[p];
         BlockForm7116[p] = new TZOP7116_48k_6ChBlockForm(chips.address[k], p, std::string(kChipOrder[k]) + " 7116",
-                                                         kPageOffsetStep * k, nullptr);
+                                                         ZOPPageOffset(k), nullptr);
         BlockForm7116[p]->AfterCreate();
     }
     StartDriver(first, driver);
@@ -168,8 +176,12 @@ void DeleteDevices() {
         qvn::app::ready[i] = false;
         delete Device[i];
         Device[i] = nullptr;
-        // The block-diagram pages are deleted here as well once they exist.
-        // The six-channel block pages stay until the process ends.
+        // The pages (with their gain editors) before the maps they show; the
+        // six-channel block pages stay until the process ends.
+        delete ZOPPage1[i];
+        ZOPPage1[i] = nullptr;
+        delete ZOPPage2[i];
+        ZOPPage2[i] = nullptr;
         delete ConfigDataForms[i];
         ConfigDataForms[i] = nullptr;
         delete SixChannelConfigDataForms[i];

@@ -17,6 +17,8 @@
 #include "bus/PortAccess.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7000.h"
+#include "family2/ZOPFormPage1.h"
+#include "family2/ZOPFormPage2.h"
 #include "platform/system/Desktop.h"
 #include "platform/system/Files.h"
 
@@ -43,6 +45,13 @@ TColor ColourOf(TStatusColour c) {
 }
 
 void Message(const std::string& text) { Application->MessageBox(text, "", MB_OK); }
+
+// Why transfers cannot reach the board's port (empty when they can): bypass
+// needs no port, and a port put in its place (a simulated board) no right.
+qvn::bus::PortAccessAdvice PortAdvice() {
+    if (I2CBypass || TI2CForm::CurrentPortIo() != &qvn::bus::DirectPort()) return {};
+    return qvn::bus::AdviceForPort(PortSelection);
+}
 
 // The typed login text is not left behind in freed memory.
 void WipeText(std::string& text) {
@@ -162,7 +171,7 @@ void TQV_MAIN::ReadConfiguration() {
     }
 
     if (config.fatal != qvn::app::ConfigDescription::None) {
-        Message(qvn::app::FatalConfigurationMessage(config.fatal, fileName));
+        Message(qvn::app::FatalConfigurationMessage(config, fileName));
         Fail(1);
     }
 }
@@ -324,9 +333,12 @@ void TQV_MAIN::ResetButtonClick(TObject*) {
     if (shuttingDown_) return;
     for (int i = 0; i < DeviceCount; ++i)
         if (DeviceReady(i)) Device[i]->ResetDevice();
-    // The block-diagram pages of the second-family chips redraw their node
-    // glyphs here once they exist.
+    for (int i = 0; i < DeviceCount; ++i) {
+        if (ZOPPage1[i]) ZOPPage1[i]->RefreshNodeGlyphs();
+        if (ZOPPage2[i]) ZOPPage2[i]->RefreshNodeGlyphs();
+    }
     StatusLabel->Font()->SetColor(clYellow);
+    if (ShowPortAccessProblem()) return;
     if (FirstErrorlabel->Caption() == AckErrorText) {
         StatusLabel->SetCaption(AckErrorText);
         StatusLabel->SetColor(clRed);
@@ -442,8 +454,20 @@ void TQV_MAIN::ReportTransferFailure() {
         // Counted before the dialog runs its loop, so that a failure during
         // the dialog cannot open a second one.
         ++AckErrorCount;
+        ACK_ErrorDialogForm->ShowPortProblem(PortAdvice().full);
         ACK_ErrorDialogForm->ShowModal();
     }
+}
+
+bool TQV_MAIN::ShowPortAccessProblem() {
+    const qvn::bus::PortAccessAdvice advice = PortAdvice();
+    StatusLabel->SetHint(advice.full);
+    StatusLabel->SetShowHint(!advice.full.empty());
+    if (advice.brief.empty()) return false;
+    StatusLabel->SetCaption(advice.brief);
+    StatusLabel->SetColor(clRed);
+    StatusLabel->Font()->SetColor(clYellow);
+    return true;
 }
 
 // --------------------------------------------------------------- shutdown

@@ -7,6 +7,8 @@
 #include "app/DeviceTable.h"
 #include "drivers/DriverHost.h"
 #include "drivers/DriverWindows.h"
+#include "family2/ZOPFormPage1.h"
+#include "family2/ZOPFormPage2.h"
 #include "platform/components/Components.h"
 #include "platform/system/Files.h"
 #include "regmap/ConfigData7100.h"
@@ -93,9 +95,10 @@ int TZVA7100::SetBank(int bank) {
 
 // ---------------------------------------------------------- detail pages
 
-// The chips' block-diagram pages are shown here once their classes exist
-// (ShowDetailPages on ZOPPage1 and ZOPPage2 at `position`).
-void TZVA7100::ShowDetail(int) {}
+void TZVA7100::ShowDetail(int position) {
+    if (position < 0 || position >= 4) return;
+    ShowDetailPages(ZOPPage1[position], ZOPPage2[position]);
+}
 
 // --------------------------------------------------------- demo panel lists
 

@@ -11,6 +11,8 @@
 #include "drivers/ZVA7100.h"
 #include "drivers/ZVA7116.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
+#include "family2/ZOPFormPage1.h"
+#include "family2/ZOPFormPage2.h"
 #include "regmap/ConfigData7100.h"
 #include "support/SimEeprom.h"
 
@@ -217,6 +219,74 @@ TEST_F(SecondFamily, DetailGuiShowsTheBlockPageOfItsSixChannelChip) {
     EXPECT_TRUE(board.WriteFrames().empty());
 }
 
+TEST_F(SecondFamily, EachModel7100ChipGetsTwoPagesByChipOrder) {
+    ScopedFakeDrivers fakes(events);
+    ASSERT_EQ(Start(Chip("ZVA7001", "36", "L") + Chip("ZVA7100", "68") + Chip("ZVA7002", "3A", "R") +
+                    Chip("ZVA7100", "6A") + Bypass),
+              -1);
+    for (int p : {0, 2}) {
+        EXPECT_EQ(ZOPPage1[p], nullptr);
+        EXPECT_EQ(ZOPPage2[p], nullptr);
+    }
+    struct Expect {
+        int position;
+        const char* caption1;
+        const char* caption2;
+        std::uint8_t address;
+        int offset;
+    };
+    for (const Expect& e : {Expect{1, "1st 7100 Page 1", "1st 7100 Page 2", 0x68, 0},
+                            Expect{3, "2nd 7100 Page 1", "2nd 7100 Page 2", 0x6A, 20}}) {
+        SCOPED_TRACE(e.position);
+        TZOPFormPage1* page1 = ZOPPage1[e.position];
+        TZOPFormPage2* page2 = ZOPPage2[e.position];
+        ASSERT_NE(page1, nullptr);
+        ASSERT_NE(page2, nullptr);
+        EXPECT_EQ(page1->Caption(), e.caption1);
+        EXPECT_EQ(page2->Caption(), e.caption2);
+        for (TZOPPage* page : {static_cast<TZOPPage*>(page1), static_cast<TZOPPage*>(page2)}) {
+            EXPECT_FALSE(page->Visible());
+            EXPECT_EQ(page->Address, e.address);
+            EXPECT_EQ(page->DeviceIndex, e.position);
+            EXPECT_EQ(page->Offset, e.offset);
+        }
+        EXPECT_EQ(page1->Left(), ZOPFormPage1->Left() + e.offset);
+        EXPECT_EQ(page2->Top(), ZOPFormPage2->Top() + e.offset);
+    }
+}
+
+TEST_F(SecondFamily, DetailGuiShowsPageOneOrBringsTheVisiblePageToTheFront) {
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") + Bypass), -1);
+    QV_MAIN->Show();
+    TZOPFormPage1* page1 = ZOPPage1[1];
+    TZOPFormPage2* page2 = ZOPPage2[1];
+    // Neither page visible: page 1 of that chip is shown.
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(page1->Visible());
+    EXPECT_TRUE(page1->Active());
+    EXPECT_FALSE(page2->Visible());
+    EXPECT_FALSE(ZOPPage1[0]->Visible());
+    // Only page 1 visible: to the front.
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(page1->Active());
+    EXPECT_FALSE(page2->Visible());
+    // Only page 2 visible: page 2 to the front, page 1 stays hidden.
+    page1->Hide();
+    page2->Show();
+    QV_MAIN->Show();
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(page2->Active());
+    EXPECT_FALSE(page1->Visible());
+    // Both visible: nothing changes.
+    page1->Show();
+    QV_MAIN->Show();
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(QV_MAIN->Active());
+    EXPECT_TRUE(page1->Visible());
+    EXPECT_TRUE(page2->Visible());
+    EXPECT_TRUE(board.WriteFrames().empty());
+}
+
 // ------------------------------------------------------------ EEPROM image
 
 TEST_F(SecondFamily, RegisterImageOfTheFirstChipIsProgrammedWithTwoAddressBytes) {
@@ -256,7 +326,7 @@ TEST_F(SecondFamily, RegisterImageOfTheFirstChipIsProgrammedWithTwoAddressBytes)
 
 // ----------------------------------------------------- start-ups and ends
 
-TEST_F(SecondFamily, ExitDeletesTheDriversAndMapsAndKeepsTheBlockPages) {
+TEST_F(SecondFamily, ExitDeletesTheDriversPagesAndMapsAndKeepsTheBlockPages) {
     ASSERT_EQ(Start(Chip("ZVA7100", "68") + Chip("ZVA7116", "40") + Bypass), -1);
     QV_MAIN->Show();
     TZOP7116_48k_6ChBlockForm* page = BlockForm7116[1];
@@ -266,6 +336,8 @@ TEST_F(SecondFamily, ExitDeletesTheDriversAndMapsAndKeepsTheBlockPages) {
         EXPECT_EQ(Device[i], nullptr);
         EXPECT_EQ(ConfigDataForms[i], nullptr);
         EXPECT_EQ(SixChannelConfigDataForms[i], nullptr);
+        EXPECT_EQ(ZOPPage1[i], nullptr);
+        EXPECT_EQ(ZOPPage2[i], nullptr);
         EXPECT_EQ(DetailGUIButton[i], nullptr);
         EXPECT_EQ(Mode2_1RadioBtn[i], nullptr);
     }
