@@ -242,6 +242,7 @@ void TControl::SetShowHint(bool v) {
 void TControl::BringToFront() { widget_->raise(); }
 void TControl::SendToBack() { widget_->lower(); }
 void TControl::Invalidate() { widget_->update(); }
+void TControl::Repaint() { widget_->repaint(); }
 
 bool TControl::WidgetEvent(QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease && OnMouseUp && widget_->isEnabled()) {

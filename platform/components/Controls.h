@@ -85,7 +85,8 @@ public:
     void BringToFront();
     void SendToBack();
     void Invalidate();
-    void Repaint() { Invalidate(); }
+    // Paints the control at once, not with the next pass of the event loop.
+    void Repaint();
     void Refresh() { Invalidate(); }
 
     TNotifyEvent OnClick;
