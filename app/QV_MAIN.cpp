@@ -393,7 +393,12 @@ int TQV_MAIN::RunDocument(const std::string& document) {
     const std::string name = qvn::sys::ResolveExistingName(document);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(name, ec)) return -1;
-    return qvn::sys::OpenDocument(name) ? 1 : -1;
+    // The tool steps aside while the opener runs; it returns once a viewer
+    // has the manual, or has said that none can show it.
+    Application->Minimize();
+    const bool opened = qvn::sys::OpenDocument(name);
+    Application->Restore();
+    return opened ? 1 : -1;
 }
 
 void TQV_MAIN::DataLogModeButtonClick(TObject*) {
