@@ -9,6 +9,7 @@
 #include "bus/I2CForm.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
+#include "family2/GainFormUnit.h"
 #include "regmap/ConfigData7100.h"
 #include "platform/system/Files.h"
 
@@ -27,7 +28,7 @@ namespace {
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
 //   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
 //   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
-//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (10 to 23 not yet),
+//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (11 to 23 not yet),
 //   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
@@ -49,6 +50,7 @@ void CreateGlobalWindows() {
     DataErrorDialogForm = Application->CreateForm<TDataErrorDialogForm>();
     EPROMForm = Application->CreateForm<TEPROMForm>();
     ChartForm = Application->CreateForm<TChartForm>();
+    GainForm = Application->CreateForm<TGainForm>();
     ConfigData7100Form = new TConfigData7100Form();
     HexConvertForm = Application->CreateForm<THexConvertForm>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
@@ -66,6 +68,7 @@ void DestroyGlobalWindows() {
     DeleteWindow(FileOpenErrorDlgForm);
     DeleteWindow(HexConvertForm);
     DeleteWindow(ConfigData7100Form);
+    DeleteWindow(GainForm);
     DeleteWindow(ChartForm);
     DeleteWindow(EPROMForm);
     DeleteWindow(DataErrorDialogForm);
