@@ -98,15 +98,6 @@ void TGainForm::SetNodeGlyph(TSpeedButton* button, double gain) {
     if (button) button->Glyph()->LoadFromFile(NodeGlyphFile(gain));
 }
 
-namespace {
-
-TSpeedButton* ButtonOf(int deviceIndex, int row) {
-    qvn::family2::TNodeButtonPage* page = qvn::family2::NodeButtonPage(deviceIndex, kGainNodeTable[row].Page);
-    return page ? page->NodeButton(row) : nullptr;
-}
-
-}  // namespace
-
 bool TGainForm::CommitGain() {
     const std::string text = FloatEdit->Text();
     TConfigData7100Form* map = Map();
@@ -118,7 +109,7 @@ bool TGainForm::CommitGain() {
     // A missing picture must not keep the chip from getting the value the
     // map now holds.
     try {
-        SetNodeGlyph(ButtonOf(DeviceIndex, row), qvn::family2::GainOfNode(*map, node));
+        SetNodeGlyph(qvn::family2::ChipNodeButton(DeviceIndex, row), qvn::family2::GainOfNode(*map, node));
     } catch (const std::exception& e) {
         Application->ShowException(e);
     }
@@ -131,7 +122,7 @@ void TGainForm::RefreshNodeGlyphs() {
     if (!map) return;
     std::optional<std::string> failure;
     for (int row = 0; row < qvn::family2::kGainNodeCount; ++row) {
-        TSpeedButton* button = ButtonOf(DeviceIndex, row);
+        TSpeedButton* button = qvn::family2::ChipNodeButton(DeviceIndex, row);
         if (!button) continue;
         try {
             SetNodeGlyph(button, qvn::family2::GainOfNode(*map, kGainNodeTable[row]));

@@ -18,6 +18,7 @@
 #include "regmap/ConfigData7100.h"
 #include "support/ScratchDir.h"
 #include "support/SimBoard.h"
+#include "family2/ZOPPageFixture.h"
 
 using qvn::family2::FindGainNode;
 using qvn::family2::kGainNodeCount;
@@ -44,17 +45,17 @@ std::string Bitmap(int size) {
     s += std::string(pixels, '\x40');
     return s;
 }
-constexpr int kGreen = 13, kRed = 12, kBlue = 11, kNone = 0;
+// Sizes other than the pages' own 13 x 13 design glyph.
+constexpr int kGreen = 10, kRed = 9, kBlue = 8, kNone = 0, kDesign = 13;
 
 // The two block pages of the chip as far as the editor sees them: one
 // speed button per node of the page.
-class FakePage : public TForm, public qvn::family2::TNodeButtonPage {
+class FakePage : public TForm {
 public:
     explicit FakePage(int page) {
         for (int row = 0; row < kGainNodeCount; ++row)
             if (kGainNodeTable[row].Page == page) buttons[row] = new TSpeedButton(this);
     }
-    TSpeedButton* NodeButton(int row) override { return buttons.at(row); }
     std::array<TSpeedButton*, kGainNodeCount> buttons{};
 };
 
@@ -70,16 +71,16 @@ protected:
         scratch.Write("GreenMultiply.BMP", Bitmap(kGreen));
         scratch.Write("RedMultiply.BMP", Bitmap(kRed));
         scratch.Write("BlueMultiply.BMP", Bitmap(kBlue));
-        qvn::family2::SetNodeButtonPageFinder([this](int device, int page) -> qvn::family2::TNodeButtonPage* {
-            if (device != kPosition) return nullptr;
-            return page == 1 ? page1.get() : page2.get();
+        qvn::family2::SetNodeButtonFinder([this](int device, int row) -> TSpeedButton* {
+            FakePage* page = kGainNodeTable[row].Page == 1 ? page1.get() : page2.get();
+            return device == kPosition && page ? page->buttons[row] : nullptr;
         });
         editor = std::make_unique<TGainForm>(kPosition, "2nd 7100 Page 1", 20);
         map.SetChanged(0);
     }
     ~GainEditor() override {
         editor.reset();
-        qvn::family2::SetNodeButtonPageFinder(nullptr);
+        qvn::family2::SetNodeButtonFinder(nullptr);
         ConfigDataForms[kPosition] = nullptr;
         ProgramDirectory = savedFolder;
     }
@@ -387,6 +388,74 @@ TEST(NodeGlyphFiles, SampleFolderHoldsThreeSmallBitmaps) {
     EXPECT_EQ(TGainForm::NodeGlyphFile(1.0000001), "/work/folder/BlueMultiply.BMP");
     EXPECT_EQ(TGainForm::NodeGlyphFile(-1.0), "/work/folder/BlueMultiply.BMP");
     ProgramDirectory = saved;
+}
+
+// The editor on the block pages the device set-up makes.
+class EditorOnPages : public ::testing::Test {
+protected:
+    EditorOnPages() {
+        savedFolder = ProgramDirectory;
+        ProgramDirectory = bench.dir.Path().string();
+        bench.dir.Write("GreenMultiply.BMP", Bitmap(kGreen));
+        bench.dir.Write("RedMultiply.BMP", Bitmap(kRed));
+        bench.dir.Write("BlueMultiply.BMP", Bitmap(kBlue));
+        bench.board().SetTracing(false);
+    }
+    ~EditorOnPages() override { ProgramDirectory = savedFolder; }
+
+    TSpeedButton* Button(int position, int row) {
+        TZOPPage* page = kGainNodeTable[row].Page == 1 ? static_cast<TZOPPage*>(ZOPPage1[position])
+                                                       : static_cast<TZOPPage*>(ZOPPage2[position]);
+        return page->NodeButton(row);
+    }
+
+    qvn::test::PageBench bench{{{"ZVA7001", 0x60}, {"ZVA7100", 0x68}, {"ZVA7100", 0x6A}}};
+    std::string savedFolder;
+};
+
+TEST_F(EditorOnPages, EachPageHasItsOwnEditorForItsChip) {
+    ASSERT_NE(ZOPPage1[2]->GainEditor, nullptr);
+    ASSERT_NE(ZOPPage2[2]->GainEditor, ZOPPage1[2]->GainEditor);
+    EXPECT_EQ(ZOPPage1[2]->GainEditor->DeviceIndex, 2);
+    EXPECT_EQ(ZOPPage2[2]->GainEditor->Caption(), "2nd 7100 Page 2");
+    EXPECT_EQ(ZOPPage2[2]->GainEditor->Left(), 44);
+    EXPECT_EQ(ZOPPage1[1]->GainEditor->Top(), 27);
+}
+
+TEST_F(EditorOnPages, NodePressOpensOnTheRegistersWordAndOkSendsItToThatChip) {
+    const int row = FindGainNode("j", "DRCBypass1");
+    std::uint8_t* entry = ConfigDataForms[2]->EntryAt(0x7C);
+    const std::uint8_t word[8] = {0x00, 0x80, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01};
+    std::copy(std::begin(word), std::end(word), entry + 1);
+    ZOPPage2[2]->Show();
+    ASSERT_TRUE(qvn::testing::Click(Button(2, row)));
+    TGainForm* editor = ZOPPage2[2]->GainEditor;
+    EXPECT_TRUE(editor->Visible());
+    EXPECT_EQ(editor->Destination->Text(), "DRCBypass1");
+    EXPECT_EQ(editor->Address->Text(), "7c");
+    EXPECT_EQ(editor->FloatEdit->Text(), "2.00000011920928955078125");
+    bench.ClearWrites();
+    ASSERT_TRUE(qvn::testing::Click(editor->AOKBitBtn));
+    EXPECT_EQ(bench.Writes(), (std::vector<Bytes>{{0x6A, 0x7C, 0x00, 0x80, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01}}));
+    EXPECT_EQ(Button(2, row)->Glyph()->Width(), kBlue);
+    EXPECT_EQ(Button(1, row)->Glyph()->Width(), kDesign);
+
+    ZOPPage2[2]->CloseBitBtnClick();
+    EXPECT_FALSE(editor->Visible());
+}
+
+TEST_F(EditorOnPages, RefreshThroughEitherPageRecoloursBothPagesOfItsChipOnly) {
+    ConfigDataForms[1]->EntryAt(0x01)[2] = 0x80;  // A to a = 1
+    ConfigDataForms[1]->EntryAt(0xA1)[2] = 0x40;  // r to U = 0.5
+    ZOPPage2[1]->RefreshNodeGlyphs();
+    EXPECT_EQ(Button(1, FindGainNode("A", "a"))->Glyph()->Width(), kGreen);
+    EXPECT_EQ(Button(1, FindGainNode("r", "U"))->Glyph()->Width(), kBlue);
+    EXPECT_EQ(Button(1, FindGainNode("G", "f"))->Glyph()->Width(), kRed);
+    for (int row = 0; row < kGainNodeCount; ++row) {
+        EXPECT_LT(Button(1, row)->Glyph()->Width(), kDesign) << row;
+        EXPECT_EQ(Button(2, row)->Glyph()->Width(), kDesign) << row;
+    }
+    EXPECT_TRUE(bench.Writes().empty());
 }
 
 }  // namespace
