@@ -43,8 +43,10 @@ public:
     void CloseButtonClick() { Hide(); }
 
     // The two programming loops over "temp.txt": one address byte (24C04,
-    // 24C16: the 256-byte block in the device address) or two address bytes
-    // (always device 0xA0). Every line is one write, after a write-cycle wait.
+    // 24C16: the 256-byte block in the device address, 0xA0 to 0xAE) or two
+    // address bytes (always device 0xA0). Every line is one write, after a
+    // write-cycle wait; a run stops at the image size (the selected 512 or
+    // 2048 bytes; with two address bytes the 8 KB they reach).
     TProgramResult ProgramEepromByteAddressed();
     TProgramResult ProgramEepromWordAddressed();
     static void SplitEepromAddress(int n, std::uint8_t& high, std::uint8_t& low);
@@ -66,7 +68,7 @@ private:
     void BuildLayout();  // forms/EPROMFormLayout.cpp
     std::string SelectedSize() const;
     template <class WriteFn>
-    TProgramResult ProgramEeprom(WriteFn write);
+    TProgramResult ProgramEeprom(WriteFn write, int imageBytes);
     void ReportProgramming(const TProgramResult& result);
     void ShowNoDevice();
     bool firstActivation_ = true;
