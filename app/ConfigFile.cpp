@@ -63,6 +63,7 @@ private:
     // The line after the last one reads as empty.
     bool ReadNext() {
         if (next_(line_)) {
+            ++linesRead_;
             buffer_.Load(line_);
             return true;
         }
@@ -79,8 +80,9 @@ private:
         }
         std::memcpy(out_.DeviceType[n], buffer_.text + 2, 7);
         out_.DeviceType[n][7] = 0;
+        const int addressLine = linesRead_ + 1;  // counted from 1, also when missing
         ReadNext();
-        out_.DeviceAddress[n] = HexPairToByte(buffer_.text + 2);
+        if (!ReadAddress(out_.DeviceAddress[n], addressLine)) return false;
         std::memset(out_.DeviceLabel[n], 0, sizeof out_.DeviceLabel[n]);
         // At most 15 characters; the entry was zeroed, so it stays terminated.
         const char* label = fixedLabel ? fixedLabel : buffer_.text + 5;
@@ -97,7 +99,41 @@ private:
         return true;
     }
 
+    // Columns 2-3 of the address line in the buffer; false (BadAddress noted)
+    // unless both are hexadecimal digits.
+    bool ReadAddress(std::uint8_t& address, int line) {
+        const char high = buffer_.text[2];
+        const char low = buffer_.text[3];
+        if (IsHexDigit(high) && IsHexDigit(low)) {
+            address = static_cast<std::uint8_t>(HexDigitValue(high) * 16 + HexDigitValue(low));
+            return true;
+        }
+        out_.fatal = ConfigDescription::BadAddress;
+        out_.fatalLine = line;
+        out_.found = Shown(buffer_.text + 2, high ? (low ? 2 : 1) : 0);
+        return false;
+    }
+
+    // Characters as a message box can show them: control and other
+    // non-printing bytes as \xNN.
+    static std::string Shown(const char* text, std::size_t length) {
+        std::string s;
+        for (std::size_t i = 0; i < length; ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (c >= 0x20 && c < 0x7F) {
+                s += static_cast<char>(c);
+            } else {
+                static const char digits[] = "0123456789ABCDEF";
+                s += "\\x";
+                s += digits[c >> 4];
+                s += digits[c & 15];
+            }
+        }
+        return s;
+    }
+
     LineSource next_;
+    int linesRead_ = 0;
     ConfigDescription& out_;
     std::string line_;
     LineBuffer buffer_;
@@ -134,12 +170,17 @@ std::string MissingConfigurationMessage(const std::string& fileName) {
     return "Missing Configuration Data File: " + fileName;
 }
 
-std::string FatalConfigurationMessage(ConfigDescription::Fatal fatal, const std::string& fileName) {
-    switch (fatal) {
+std::string FatalConfigurationMessage(const ConfigDescription& description, const std::string& fileName) {
+    switch (description.fatal) {
     case ConfigDescription::NoDevices:
         return "No Devices Selected in Configuration Data File: " + fileName;
     case ConfigDescription::TooManyDevices:
         return "More than FOUR (4) Parts Configured.";
+    case ConfigDescription::BadAddress:
+        return "Invalid I2C Address in Configuration Data File: " + fileName + "\nLine " +
+               std::to_string(description.fatalLine) +
+               (description.found.empty() ? std::string(": no address")
+                                          : ": \"" + description.found + "\" is not two hexadecimal digits");
     case ConfigDescription::None:
         break;
     }

@@ -19,7 +19,7 @@ struct ConfigSetting {
 };
 
 struct ConfigDescription {
-    enum Fatal { None, NoDevices, TooManyDevices };
+    enum Fatal { None, NoDevices, TooManyDevices, BadAddress };
 
     char DeviceType[MaxDevices][8] = {};
     std::uint8_t DeviceAddress[MaxDevices] = {};
@@ -29,18 +29,25 @@ struct ConfigDescription {
     int Index7116[MaxDevices] = {-1, -1, -1, -1};
     std::vector<ConfigSetting> settings;
     Fatal fatal = None;
+    // BadAddress: the address line's number in the file (from 1) and what
+    // stands in its columns 2-3, as the message shows it.
+    int fatalLine = 0;
+    std::string found;
 };
 
 // Reads the lines of a configuration data file (line ends already removed).
 // Lines longer than the reader's buffer are cut to ConfigLineChars characters.
+// An address line must hold two hexadecimal digits (either case) in columns
+// 2-3: anything else would put a chip the user never named on the bus (the
+// board's EEPROM among them), so it ends the reading as BadAddress.
 ConfigDescription ReadConfigurationLines(const std::vector<std::string>& lines);
 
 // Reads the file (CR LF or LF, relative names matched ignoring case); false
 // when it cannot be opened.
 bool ReadConfigurationFile(const std::string& name, ConfigDescription& out);
 
-// The fixed texts of the fatal cases; `fileName` is the chosen file's name.
+// The texts of the fatal cases; `fileName` is the chosen file's name.
 std::string MissingConfigurationMessage(const std::string& fileName);
-std::string FatalConfigurationMessage(ConfigDescription::Fatal fatal, const std::string& fileName);
+std::string FatalConfigurationMessage(const ConfigDescription& description, const std::string& fileName);
 
 }  // namespace qvn::app

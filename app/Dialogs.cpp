@@ -38,6 +38,21 @@ void TACK_ErrorDialogForm::OKBtnClick(TObject*) {
     if (!Modal()) Hide();
 }
 
+void TACK_ErrorDialogForm::ShowPortProblem(const std::string& text) {
+    const bool shown = !text.empty();
+    if (shown == PortAccessLabel->Visible() && text == PortAccessLabel->Caption()) return;
+    const int extra = PortAccessLabel->Height() + 8;
+    if (shown != PortAccessLabel->Visible()) {
+        // The button moves down below the text, and the dialog grows with it.
+        const int by = shown ? extra : -extra;
+        OKBtn->SetTop(OKBtn->Top() + by);
+        SetClientHeight(ClientHeight() + by);
+        Centre(this);
+    }
+    PortAccessLabel->SetCaption(shown ? text : " ");
+    PortAccessLabel->SetVisible(shown);
+}
+
 TWaitErrorDialogForm::TWaitErrorDialogForm() {
     LayoutWaitErrorDialogForm(this);
     Centre(this);

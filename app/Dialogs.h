@@ -2,6 +2,8 @@
 // The small windows of fixed content: about box, ACK, wait, data and
 // file-open error dialogs, the GPIO window and the never-shown chart window.
 // Each lives for the whole run and is reached through its global.
+#include <string>
+
 #include "platform/components/Forms.h"
 
 class TQVMAINAboutBox : public TForm {
@@ -23,8 +25,13 @@ public:
     TLabel* HeadingLabel = nullptr;
     TLabel* MessageLabel = nullptr;
     TLabel* WarningLabel = nullptr;
+    // Hidden unless the transfer failed because the tool may not use the
+    // port: then it says so and what to do, below the warning.
+    TLabel* PortAccessLabel = nullptr;
     TButton* OKBtn = nullptr;
     void OKBtnClick(TObject* Sender);
+    // "" hides the port access text again.
+    void ShowPortProblem(const std::string& text);
 };
 
 // Created with the others; nothing shows it.

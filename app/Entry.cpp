@@ -94,6 +94,8 @@ int RunEntry(bool runLoop) {
             return code;
         }
         CreateDevices();
+        // Said last, so that nothing of the start-up writes over it.
+        QV_MAIN->ShowPortAccessProblem();
         if (!runLoop) return -1;
         Application->Run();
         return 0;

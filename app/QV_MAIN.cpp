@@ -44,6 +44,13 @@ TColor ColourOf(TStatusColour c) {
 
 void Message(const std::string& text) { Application->MessageBox(text, "", MB_OK); }
 
+// Why transfers cannot reach the board's port (empty when they can): bypass
+// needs no port, and a port put in its place (a simulated board) no right.
+qvn::bus::PortAccessAdvice PortAdvice() {
+    if (I2CBypass || TI2CForm::CurrentPortIo() != &qvn::bus::DirectPort()) return {};
+    return qvn::bus::AdviceForPort(PortSelection);
+}
+
 // The typed login text is not left behind in freed memory.
 void WipeText(std::string& text) {
     volatile char* p = text.data();
@@ -162,7 +169,7 @@ void TQV_MAIN::ReadConfiguration() {
     }
 
     if (config.fatal != qvn::app::ConfigDescription::None) {
-        Message(qvn::app::FatalConfigurationMessage(config.fatal, fileName));
+        Message(qvn::app::FatalConfigurationMessage(config, fileName));
         Fail(1);
     }
 }
@@ -327,6 +334,7 @@ void TQV_MAIN::ResetButtonClick(TObject*) {
     // The block-diagram pages of the second-family chips redraw their node
     // glyphs here once they exist.
     StatusLabel->Font()->SetColor(clYellow);
+    if (ShowPortAccessProblem()) return;
     if (FirstErrorlabel->Caption() == AckErrorText) {
         StatusLabel->SetCaption(AckErrorText);
         StatusLabel->SetColor(clRed);
@@ -442,8 +450,20 @@ void TQV_MAIN::ReportTransferFailure() {
         // Counted before the dialog runs its loop, so that a failure during
         // the dialog cannot open a second one.
         ++AckErrorCount;
+        ACK_ErrorDialogForm->ShowPortProblem(PortAdvice().full);
         ACK_ErrorDialogForm->ShowModal();
     }
+}
+
+bool TQV_MAIN::ShowPortAccessProblem() {
+    const qvn::bus::PortAccessAdvice advice = PortAdvice();
+    StatusLabel->SetHint(advice.full);
+    StatusLabel->SetShowHint(!advice.full.empty());
+    if (advice.brief.empty()) return false;
+    StatusLabel->SetCaption(advice.brief);
+    StatusLabel->SetColor(clRed);
+    StatusLabel->Font()->SetColor(clYellow);
+    return true;
 }
 
 // --------------------------------------------------------------- shutdown

@@ -100,6 +100,10 @@ public:
     void Shutdown(int exitCode);
     // The bus master's report after every failed transfer.
     void ReportTransferFailure();
+    // While transfers cannot reach the port (its right refused, bypass off),
+    // the status line says why and what to do, in red; true then. Start-up
+    // calls it once the drivers are up, Reset at its end.
+    bool ShowPortAccessProblem();
 
     // ---- TDriverHost ----
     void SetStatus(const std::string& text, TStatusColour background, TStatusColour font) override;

@@ -9,6 +9,8 @@
 #include "bus/DataLog.h"
 #include "bus/PortAccess.h"
 
+using namespace qvn::bus;
+
 int PortSelection = 0;
 unsigned char I2CBypass = 0;
 
@@ -29,6 +31,9 @@ PortIo* substitutePort = nullptr;
 uint8_t PortShadow() { return ShadowSource() ? ShadowSource()() : 0x20; }
 
 // Largest count a search may reach: the acknowledge wait is a signed 32-bit count.
+// Bit 0 of the address byte: set for a read, clear for a write.
+constexpr uint8_t kReadBit = 0x01;
+
 constexpr uint32_t kMaxCount = 0x7FFFFFFF;
 constexpr uint32_t kMinCount = 12;
 constexpr uint32_t kFirstCount = 1499;
@@ -81,19 +86,29 @@ void TI2CBusMaster::WritePort(int port, uint8_t value) {
 }
 
 uint8_t TI2CBusMaster::ReadPort(int port) {
-    if (I2CBypass) return 0x40;
+    if (I2CBypass) return kStatusScl;  // SCL high, SDA low: every acknowledge is there
     return CurrentPortIo()->In(static_cast<uint16_t>(port));
 }
 
 // ---- bus primitives -----------------------------------------------------------
+//
+// Each line sequence below says what SCL and SDA are when it starts and when
+// it ends. "Released" is what the master leaves to the bus: the line reads
+// high unless a slave holds it low (SDA for an acknowledge or a read bit, SCL
+// while it stretches the clock).
 
 void TI2CBusMaster::HalfPeriodDelay() { qvn::bus::Spin(HalfSclCount); }
 void TI2CBusMaster::PeriodDelay() { qvn::bus::Spin(SclCount); }
 
-bool TI2CBusMaster::SclLow() { return (ReadPort(StatusPort) & 0x40) == 0; }
+bool TI2CBusMaster::SclLow() { return (ReadPort(StatusPort) & kStatusScl) == 0; }
 
-bool TI2CBusMaster::AckPending() { return (ReadPort(StatusPort) & 0x48) != 0x40; }
+// Present while SCL is high and the slave holds SDA low.
+bool TI2CBusMaster::AckPending() {
+    return (ReadPort(StatusPort) & (kStatusScl | kStatusSda)) != kStatusScl;
+}
 
+// SCL released by the master; returns when it reads high or the stretch wait
+// runs out (which then lasts one read until the bus is re-armed).
 bool TI2CBusMaster::WaitForSclHigh() {
     int64_t n = StretchWaitCount;
     bool low;
@@ -106,6 +121,8 @@ bool TI2CBusMaster::WaitForSclHigh() {
     return false;
 }
 
+// Before: SCL released for the acknowledge clock, SDA released.
+// After: unchanged; SCL is still up, the next byte or STOP pulls it low.
 bool TI2CBusMaster::WaitForAck() {
     // Signed and wide: a long acknowledge drives m below zero, never round.
     int64_t n = AckWaitCount;
@@ -125,92 +142,113 @@ bool TI2CBusMaster::WaitForAck() {
     return false;
 }
 
+// Before: SCL and SDA released (the bus idle after a STOP, or at start).
+// SDA falls while SCL is high, then SCL follows.
+// After: SCL low, SDA low.
 void TI2CBusMaster::SendStart() {
-    Control(3);
+    Control(kSclHighSdaHigh);
     HalfPeriodDelay();
     WaitForSclHigh();
-    Control(2);
+    Control(kSclHighSdaLow);
     PeriodDelay();
     WaitForSclHigh();
-    Control(0);
+    Control(kSclLowSdaLow);
     PeriodDelay();
 }
 
+// Before: SCL low or still up after an acknowledge clock, SDA any.
+// SCL rises with SDA low, then SDA rises while SCL is high.
+// After: SCL and SDA released (the bus idle).
 void TI2CBusMaster::SendStop() {
-    Control(0);
+    Control(kSclLowSdaLow);
     PeriodDelay();
-    Control(2);
+    Control(kSclHighSdaLow);
     PeriodDelay();
     WaitForSclHigh();
-    Control(3);
+    Control(kSclHighSdaHigh);
     PeriodDelay();
     WaitForSclHigh();
 }
 
+// Before: SCL low (after START or a data bit) or still up after the previous
+// acknowledge clock; SDA any.
+// Each bit: SDA set while SCL is low, one clock, SCL low again.
+// After: SCL released for the acknowledge clock, SDA released (the slave's
+// to pull low); WaitForAck has looked for the acknowledge.
 bool TI2CBusMaster::WriteByte(uint8_t value) {
     for (int bit = 7; bit >= 0; --bit) {
-        uint8_t d = (value >> bit) & 1;
-        Control(d);
+        uint8_t sclLow = ((value >> bit) & 1) ? kSclLowSdaHigh : kSclLowSdaLow;
+        Control(sclLow);
         HalfPeriodDelay();
         if (bit == 7) HalfPeriodDelay();
-        Control(d + 2);
+        Control(sclLow | kCtlScl);
         WaitForSclHigh();
         PeriodDelay();
-        Control(d);
+        Control(sclLow);
         HalfPeriodDelay();
     }
-    Control(1);
+    Control(kSclLowSdaHigh);
     HalfPeriodDelay();
-    Control(3);
+    Control(kSclHighSdaHigh);
     WaitForSclHigh();
     return WaitForAck();
 }
 
+// Before: SCL up after the address byte's acknowledge clock, or low after the
+// master's acknowledge; SDA any.
+// Each bit: SCL up, read SDA late in the high phase, SCL low again.
+// After: SCL low, SDA released (the slave still drives its last bit).
 uint8_t TI2CBusMaster::ReadByte() {
-    Control(1);
+    Control(kSclLowSdaHigh);
     PeriodDelay();
     PeriodDelay();
     uint8_t value = 0;
     for (int i = 0; i < 8; ++i) {
-        Control(3);
+        Control(kSclHighSdaHigh);
         PeriodDelay();
         PeriodDelay();
         WaitForSclHigh();
         uint8_t status = ReadPort(StatusPort);
-        value = static_cast<uint8_t>((value << 1) | ((status & 0x08) ? 1 : 0));
-        Control(1);
+        value = static_cast<uint8_t>((value << 1) | ((status & kStatusSda) ? 1 : 0));
+        Control(kSclLowSdaHigh);
         PeriodDelay();
         PeriodDelay();
     }
     return value;
 }
 
+// Before: SCL low, SDA released (after ReadByte).
+// One clock with SDA held low.
+// After: SCL low, SDA released for the slave's next byte.
 void TI2CBusMaster::SendAck() {
-    Control(0);
+    Control(kSclLowSdaLow);
     PeriodDelay();
-    Control(2);
+    Control(kSclHighSdaLow);
     PeriodDelay();
     PeriodDelay();
     PeriodDelay();
     WaitForSclHigh();
-    Control(0);
+    Control(kSclLowSdaLow);
     PeriodDelay();
-    Control(1);
+    Control(kSclLowSdaHigh);
     PeriodDelay();
     PeriodDelay();
     PeriodDelay();
 }
 
+// Before: SCL low, SDA released (after the last ReadByte).
+// One clock with SDA left high: the slave stops sending.
+// After: SCL low, SDA released.
 void TI2CBusMaster::SendNack() {
-    Control(1);
+    Control(kSclLowSdaHigh);
     PeriodDelay();
     PeriodDelay();
-    Control(3);
+    Control(kSclHighSdaHigh);
     PeriodDelay();
     PeriodDelay();
     PeriodDelay();
     WaitForSclHigh();
-    Control(1);
+    Control(kSclLowSdaHigh);
     PeriodDelay();
     PeriodDelay();
     PeriodDelay();
@@ -234,7 +272,7 @@ bool TI2CBusMaster::WriteTransfer(uint8_t address, const uint8_t* subaddress, in
         DataLog->LogByte(address);
     }
     SendStart();
-    bool result = WriteByte(address & 0xFE);
+    bool result = WriteByte(address & ~kReadBit);
     if (subaddress) result = WriteByte(*subaddress) && result;
     bool last = true;  // a write without data bytes rests on the acknowledges before
     for (int i = 0; i < length; ++i) {
@@ -251,7 +289,7 @@ bool TI2CBusMaster::WriteTransfer(uint8_t address, const uint8_t* subaddress, in
 bool TI2CBusMaster::I2CRead(uint8_t address, int start, int end, uint8_t* buffer) {
     for (int i = start; i < end; ++i) buffer[i] = 0;
     SendStart();
-    bool result = WriteByte(address | 0x01);
+    bool result = WriteByte(address | kReadBit);
     for (int i = start; i < end; ++i) {
         buffer[i] = ReadByte();
         if (i < end - 1)
@@ -267,7 +305,7 @@ bool TI2CBusMaster::I2CRead(uint8_t address, int start, int end, uint8_t* buffer
 void TI2CBusMaster::PulseResetLine() {
     WritePort(DataPort, PortShadow());
     DelayMicroseconds(1000);
-    WritePort(DataPort, PortShadow() | 0x04);
+    WritePort(DataPort, PortShadow() | kDataResetLine);
     DelayMicroseconds(1000);
     WritePort(DataPort, PortShadow());
     DelayMicroseconds(5000);
@@ -301,11 +339,11 @@ int TI2CBusMaster::DelayMicroseconds(double microseconds) {
 
 TI2CBusMaster::Probe TI2CBusMaster::Measure(CMicroSecondCounter& stopwatch, uint32_t count) {
     stopwatch.Start(5000000);
-    Control(1);
+    Control(kSclLowSdaHigh);
     qvn::bus::Spin(count);
-    Control(3);
+    Control(kSclHighSdaHigh);
     qvn::bus::Spin(count);
-    Control(1);
+    Control(kSclLowSdaHigh);
     return {count, stopwatch.ElapsedMicroseconds()};
 }
 

@@ -7,15 +7,38 @@
 // calibrate, and run transfers; a failure is then only returned.
 //
 // Port registers (base 0x378, 0x278 or 0x3BC):
-//   data    base     out  bit 2: the board's reset line (only the reset pulse writes it)
-//   status  base+1   in   bit 6: SCL as seen on the bus, bit 3: SDA (1 = high)
-//   control base+2   out  bit 0: SDA, bit 1: SCL; 1 = released, 0 = driven low
+//   data    base     out  the board's reset line (only the reset pulse writes it)
+//   status  base+1   in   SCL and SDA as seen on the bus (1 = high)
+//   control base+2   out  SDA and SCL drive: 1 = released, 0 = driven low
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "bus/PortIo.h"
 #include "bus/Timing.h"
+
+namespace qvn::bus {
+
+// Control register: a set bit releases its line, which the bus then pulls
+// high (unless a slave holds it low); a clear bit drives the line low.
+// Bits 2 to 7 are always written 0.
+constexpr uint8_t kCtlSda = 0x01;
+constexpr uint8_t kCtlScl = 0x02;
+// The four values the control register ever takes.
+constexpr uint8_t kSclLowSdaLow = 0;
+constexpr uint8_t kSclLowSdaHigh = kCtlSda;
+constexpr uint8_t kSclHighSdaLow = kCtlScl;
+constexpr uint8_t kSclHighSdaHigh = kCtlScl | kCtlSda;
+
+// Status register: the lines as the bus shows them (set = high); the other
+// bits mean nothing to the bus.
+constexpr uint8_t kStatusScl = 0x40;
+constexpr uint8_t kStatusSda = 0x08;
+
+// Data register: the board's reset line, high during the reset pulse.
+constexpr uint8_t kDataResetLine = 0x04;
+
+}  // namespace qvn::bus
 
 class TDataLog;
 

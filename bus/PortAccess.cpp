@@ -28,7 +28,14 @@ struct BaseState {
 struct AccessState {
     BaseState bases[3];
     bool forbidden = false;
+    int simulatedRefusal = 0;  // errno of a refusal that tests stand in for the kernel's
 };
+
+constexpr const char* kNeedsRights = "needs root or the CAP_SYS_RAWIO capability";
+
+std::string ProblemOfError(int err) {
+    return err == EPERM ? std::string(kNeedsRights) : std::string("ioperm: ") + std::strerror(err);
+}
 
 AccessState& State() {
     static AccessState state;
@@ -118,6 +125,21 @@ std::string PortAccessProblem(uint16_t base) {
     return State().bases[i].granted ? std::string() : State().bases[i].problem;
 }
 
+PortAccessAdvice AdviceForPort(int selection) {
+    const uint16_t base = PortBaseOfSelection(selection);
+    const std::string problem = PortAccessProblem(base);
+    if (problem.empty()) return {};
+    const std::string bypass = "tick \"I2C BYPASS\" to work without the board.";
+    if (problem == kNeedsRights)
+        return {"No port access: root, CAP_SYS_RAWIO or I2C BYPASS",
+                "No access to the parallel port at " + Hex(base) + ": it " + problem +
+                    ". Start QVN as root or give it the CAP_SYS_RAWIO capability, or " + bypass};
+    return {"No port access: tick I2C BYPASS",
+            "No access to the parallel port at " + Hex(base) + ": " + problem + ". To go on, " + bypass};
+}
+
+void SimulatePortRefusal(int error) { State().simulatedRefusal = error; }
+
 void ForbidPortAccess() {
     AccessState& s = State();
     s.forbidden = true;
@@ -139,6 +161,11 @@ void RequestPortAccess(char portDigit) {
     AccessState& s = State();
     int i = PortSelectionOfDigit(portDigit) - 1;
     BaseState& b = s.bases[i];
+    if (s.simulatedRefusal != 0) {
+        b.granted = false;
+        b.problem = ProblemOfError(s.simulatedRefusal);
+        return;
+    }
     if (s.forbidden) return;
 #if QVN_HAVE_PORT_INSTRUCTIONS
     if (ioperm(kBases[i], 3, 1) == 0) {
@@ -147,10 +174,9 @@ void RequestPortAccess(char portDigit) {
         b.noticed = false;
         return;
     }
-    int err = errno;
+    const int err = errno;
     b.granted = false;
-    b.problem = (err == EPERM) ? "needs root or the CAP_SYS_RAWIO capability"
-                               : std::string("ioperm: ") + std::strerror(err);
+    b.problem = ProblemOfError(err);
 #else
     b.granted = false;
     b.problem = "this processor has no port instructions";

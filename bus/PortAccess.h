@@ -33,6 +33,21 @@ bool PortAccessGranted(uint16_t base);
 // Why the port cannot be used ("" when it can).
 std::string PortAccessProblem(uint16_t base);
 
+// What the user is told while the port of a selection cannot be used: a
+// short line for the status line and the full reason with what to do (run
+// as root or with CAP_SYS_RAWIO, or tick "I2C BYPASS"). Both empty when the
+// right was granted.
+struct PortAccessAdvice {
+    std::string brief;
+    std::string full;
+};
+PortAccessAdvice AdviceForPort(int selection);
+
+// Tests: from now on the kernel is not asked, and every request is refused
+// with `error` (an errno value) as the kernel would refuse it; 0 ends that.
+// The right is never granted this way, so the real port stays untouched.
+void SimulatePortRefusal(int error);
+
 // From now on no port right is asked for (tests, tools without hardware).
 void ForbidPortAccess();
 

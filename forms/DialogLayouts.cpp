@@ -67,6 +67,8 @@ void LayoutACK_ErrorDialogForm(TACK_ErrorDialogForm* f) {
                            "does not clear this error then EXIT the program and reference QVN OI.pdf.",
                            8, 36, 404, 110, 16, 0, clRed, taLeftJustify, true);
     f->WarningLabel = Text(f, BusWarningText, 8, 150, 404, 100, 16, 0, clRed, taLeftJustify, true);
+    f->PortAccessLabel = Text(f, " ", 8, 256, 404, 80, 16, fsBold, clRed, taLeftJustify, true);
+    f->PortAccessLabel->SetVisible(false);
     f->OKBtn = CloseButton(f, "CLOSE", 172, 262, 75, true);
     f->OKBtn->OnClick = [f](TObject* s) { f->OKBtnClick(s); };
 }

@@ -68,9 +68,9 @@ const std::vector<Case>& Cases() {
         {"ShortAddressLineGivesEmptyLabel",
          {"{{ZVA7001", "  36"},
          {{"ZVA7001", 0x36, ""}}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, ""},
-        {"LowerCaseHexIsNotHex",
-         {"{{ZVA7001", "  1a L"},  // 'a' counts 97 - 55 = 42: 16 + 42
-         {{"ZVA7001", 0x3A, "L"}}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, ""},
+        {"LowerCaseHexReadsAsItsValue",
+         {"{{ZVA7001", "  1a L", "{{ZVA7002", "  fE R"},
+         {{"ZVA7001", 0x1A, "L"}, {"ZVA7002", 0xFE, "R"}}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, ""},
         {"ShortPortLineGivesZeroCharacter",
          {"{{ZVA7001", "  36 L", "{{M", "abc"},
          {{"ZVA7001", 0x36, "L"}}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, "P0"},
@@ -84,16 +84,29 @@ const std::vector<Case>& Cases() {
          {"{{ZVA7001", "  36 L", "{{D"},
          {{"ZVA7001", 0x36, "L"}}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, "B0"},
         {"TagAsAddressLineIsAlsoATag",
-         // The model-1 tag takes "{{ZVA7002" as its address line ("ZV": 16*35+31);
-         // the same pass then reads that line as a model-2 tag.
-         {"{{ZVA7001", "{{ZVA7002", "  68 Two"},
-         {{"ZVA7001", (16 * 35 + 31) & 0xFF, "7002"}, {"ZVA7002", 0x68, "Two"}},
-         {-1, -1, -1, -1}, {-1, -1, -1, -1}, ""},
+         // The model-1 tag takes "{{D8 bypass" as its address line (0xD8, label
+         // "bypass"); the same pass then reads that line as a bypass tag.
+         {"{{ZVA7001", "{{D8 bypass", "T", "{{ZVA7002", "  68 Two"},
+         {{"ZVA7001", 0xD8, "bypass"}, {"ZVA7002", 0x68, "Two"}},
+         {-1, -1, -1, -1}, {-1, -1, -1, -1}, "BT"},
         {"FifthDeviceIsFatal",
          {"{{ZVA7001", "  30 A", "{{ZVA7001", "  32 B", "{{ZVA7001", "  34 C", "{{ZVA7001", "  36 D",
           "{{ZVA7100", "  68 E", "{{D", "T"},
          {{"ZVA7001", 0x30, "A"}, {"ZVA7001", 0x32, "B"}, {"ZVA7001", 0x34, "C"}, {"ZVA7001", 0x36, "D"}},
          {-1, -1, -1, -1}, {-1, -1, -1, -1}, "", ConfigDescription::TooManyDevices},
+        // Nothing of the bad entry is kept and reading stops there.
+        {"NonHexAddressIsFatal",
+         {"{{ZVA7001", "  30 A", "{{ZVA7002", "  zz B", "{{ZVA7001", "  32 C", "{{D", "T"},
+         {{"ZVA7001", 0x30, "A"}}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, "", ConfigDescription::BadAddress},
+        {"TagAsAddressLineIsFatal",
+         {"{{ZVA7001", "{{ZVA7002", "  68 Two"},
+         {}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, "", ConfigDescription::BadAddress},
+        {"HalfAnAddressIsFatal",
+         {"{{ZVA7100", "  6"}, {}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, "", ConfigDescription::BadAddress},
+        {"SignOrBlankIsNotADigit",
+         {"{{ZVA7001", "  +8 L"}, {}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, "", ConfigDescription::BadAddress},
+        {"TagOnLastLineHasNoAddress",
+         {"{{ZVA7001"}, {}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, "", ConfigDescription::BadAddress},
         {"NoDeviceIsFatal",
          {"{{M", "   1", "{{D", "T"},
          {}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, "P1BT", ConfigDescription::NoDevices},
@@ -134,12 +147,30 @@ TEST(ConfigFile, OverlongLinesAreCutAndReadingGoesOn) {
 }
 
 TEST(ConfigFile, FatalMessages) {
-    using qvn::app::FatalConfigurationMessage;
+    auto message = [](const std::vector<std::string>& lines, const std::string& file) {
+        return qvn::app::FatalConfigurationMessage(ReadConfigurationLines(lines), file);
+    };
     EXPECT_EQ(qvn::app::MissingConfigurationMessage(""), "Missing Configuration Data File: ");
-    EXPECT_EQ(FatalConfigurationMessage(ConfigDescription::NoDevices, "/x/QV_MAIN.dat"),
+    EXPECT_EQ(message({"{{M", "   1"}, "/x/QV_MAIN.dat"),
               "No Devices Selected in Configuration Data File: /x/QV_MAIN.dat");
-    EXPECT_EQ(FatalConfigurationMessage(ConfigDescription::TooManyDevices, "f"),
+    EXPECT_EQ(message({"{{ZVA7001", "  30", "{{ZVA7001", "  32", "{{ZVA7001", "  34", "{{ZVA7001", "  36",
+                       "{{ZVA7001", "  38"},
+                      "f"),
               "More than FOUR (4) Parts Configured.");
+    // The line and what was found there, so the user can mend the file.
+    struct Bad {
+        std::vector<std::string> lines;
+        const char* text;
+    };
+    const Bad bad[] = {
+        {{"; board", "{{ZVA7002", "  zz Main"}, "Line 3: \"zz\" is not two hexadecimal digits"},
+        {{"{{ZVA7001", "  6"}, "Line 2: \"6\" is not two hexadecimal digits"},
+        {{"{{ZVA7001", std::string("  \t8", 4)}, "Line 2: \"\\x098\" is not two hexadecimal digits"},
+        {{"{{ZVA7001", "  "}, "Line 2: no address"},
+        {{"{{ZVA7001"}, "Line 2: no address"},
+    };
+    for (const Bad& b : bad)
+        EXPECT_EQ(message(b.lines, "/x/Q.dat"), std::string("Invalid I2C Address in Configuration Data File: /x/Q.dat\n") + b.text);
 }
 
 }  // namespace

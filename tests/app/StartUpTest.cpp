@@ -96,6 +96,8 @@ TEST_P(FatalStartUp, ShowsItsMessageAndEndsWithCodeOne) {
     EXPECT_EQ(QV_MAIN, nullptr);
     EXPECT_EQ(Device[0], nullptr);
     EXPECT_TRUE(endCodes.empty());
+    EXPECT_TRUE(board.Transfers().empty());
+    EXPECT_TRUE(board.DataWrites().empty());
 }
 
 const std::string FiveChips = Chip("ZVA7001", "30", "A") + Chip("ZVA7001", "32", "B") +
@@ -108,6 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FatalCase{"NoDevice", std::string("; nothing\r\n") + Bypass, true,
                                 "No Devices Selected in Configuration Data File: @"},
                       FatalCase{"FiveDevices", FiveChips, true, "More than FOUR (4) Parts Configured."},
+                      FatalCase{"NonHexAddress", Chip("ZVA7001", "36", "L") + Chip("ZVA7002", "zz", "M") + NoBypass,
+                                true,
+                                "Invalid I2C Address in Configuration Data File: @\nLine 4: \"zz\" is not two "
+                                "hexadecimal digits"},
                       FatalCase{"NoPresets", Chip("ZVA7001", "36", "L") + Bypass, false, "No EQ Files Exist"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,270 @@
+// The coefficient row: decimal text, byte edits and dB readout converted
+// into each other, with the options the coefficient editors differ by.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/components/Testing.h"
+#include "windowkit/CoefficientRow.h"
+
+using qvn::windowkit::TCoefficientRow;
+using qvn::windowkit::TCoefficientRowControls;
+using qvn::windowkit::TCoefficientRowOptions;
+
+namespace {
+
+// A window holding one row (and a spare edit to move the focus to).
+class RowHost : public TForm {
+public:
+    explicit RowHost(TCoefficientRowOptions options, bool withDb = false) {
+        c.Decimal = new TEdit(this);
+        c.Decimal->SetBounds(0, 0, 200, 21);
+        for (int i = 0; i < options.ByteCount; ++i) {
+            c.Bytes[i] = new TEdit(this);
+            c.Bytes[i]->SetBounds(i * 30, 30, 28, 21);
+        }
+        if (withDb) {
+            c.Db = new TEdit(this);
+            c.Db->SetBounds(0, 60, 200, 21);
+        }
+        c.DecimalEnter = new TButton(this);
+        c.DecimalEnter->SetBounds(210, 0, 40, 21);
+        c.HexEnter = new TButton(this);
+        c.HexEnter->SetBounds(260, 30, 40, 21);
+        Elsewhere = new TEdit(this);
+        Elsewhere->SetBounds(0, 90, 100, 21);
+        SetClientWidth(320);
+        SetClientHeight(120);
+        row = std::make_unique<TCoefficientRow>(c, options);
+        Show();
+    }
+
+    std::string Bytes() const {
+        std::string s;
+        for (int i = 0; i < row->ByteCount(); ++i) s += (i ? " " : "") + c.Bytes[i]->Text();
+        return s;
+    }
+    void SetBytes(const std::vector<std::string>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) c.Bytes[i]->SetText(texts[i]);
+    }
+
+    TCoefficientRowControls c;
+    TEdit* Elsewhere = nullptr;
+    std::unique_ptr<TCoefficientRow> row;
+};
+
+TCoefficientRowOptions GainEditorRow() {
+    TCoefficientRowOptions o;
+    o.ConvertOnChange = true;
+    return o;
+}
+
+TEST(CoefficientRow, DecimalTextGivesTheFourBytesAndTheLevel) {
+    qvn::testing::ResetSeams();
+    RowHost host(GainEditorRow(), true);
+    const struct {
+        const char* text;
+        const char* bytes;
+        const char* db;  // the readout's beginning
+    } cases[] = {
+        {"0.5", "00 40 00 00", "-6.0205999"},
+        {"1", "00 80 00 00", "0.00000000000000000000"},
+        {"-1", "ff 80 00 00", "0.00000000000000000000"},
+        {"0", "00 00 00 00", "Negative Infinity"},
+        {"abc", "00 00 00 00", "Negative Infinity"},
+        {"", "00 00 00 00", "Negative Infinity"},
+        {"1,5", "00 80 00 00", "0.0000000"},
+        {"20", "07 ff ff ff", "24.0823"},
+        {"-20", "f8 00 00 00", "24.0823"},
+        {"16", "07 ff ff ff", "24.0823"},
+        {"0.1", "00 0c cc cc", "-20.0000"},
+        {"-0.1", "ff f3 33 34", "-20.0000"},
+        {"  2e-1x", "00 19 99 99", "-13.9794"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        host.c.Decimal->SetText("9");
+        host.c.Decimal->SetText(k.text);
+        EXPECT_EQ(host.Bytes(), k.bytes);
+        EXPECT_EQ(host.c.Db->Text().rfind(k.db, 0), 0u) << host.c.Db->Text();
+    }
+}
+
+TEST(CoefficientRow, ByteEditsGiveTheWordsExactTextAndComeBackCanonical) {
+    qvn::testing::ResetSeams();
+    RowHost host(GainEditorRow(), true);
+    const struct {
+        std::vector<std::string> typed;
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {{"12", "34", "56", "78"}, "4.40888881683349609375000", "02 34 56 78"},
+        {{"01", "00", "00", "01"}, "2.00000011920928955078125", "01 00 00 01"},
+        {{"07", "FF", "FF", "FF"}, "15.99999988079071044921875", "07 ff ff ff"},
+        {{"00", "00", "00", "01"}, "0.00000011920928955078125", "00 00 00 01"},
+        {{"ff", "ff", "ff", "ff"}, "-0.00000011920928955078125", "ff ff ff ff"},
+        {{"08", "00", "00", "00"}, "-16.00000000000000000000000", "f8 00 00 00"},
+        {{"", "5", "g1", "7F"}, "0.62504565715789794921875", "00 50 01 7f"},
+        {{"00", "80", "00", "00"}, "1.00000000000000000000000", "00 80 00 00"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        host.SetBytes(k.typed);
+        ASSERT_TRUE(qvn::testing::Click(host.c.HexEnter));
+        EXPECT_EQ(host.c.Decimal->Text(), k.text);
+        EXPECT_EQ(host.Bytes(), k.bytes);
+    }
+    // Converting back from the text alone gives the same word.
+    host.SetBytes({"33", "33", "33", "33"});
+    ASSERT_TRUE(qvn::testing::Click(host.c.DecimalEnter));
+    EXPECT_EQ(host.Bytes(), "00 80 00 00");
+}
+
+TEST(CoefficientRow, ExactTextRoundTripsEveryWordTheSinglePrecisionTextLoses) {
+    // Words spread over the whole range, the ends and the words next to
+    // zero among them.
+    std::vector<std::uint32_t> words = {0x00000001, 0x0FFFFFFF, 0x07FFFFFF, 0x08000000, 0x01000001,
+                                        0x00FFFFFF, 0x0F000001, 0x00800001, 0x07FFFFFE};
+    for (std::uint32_t w = 0; w < (1u << 28); w += 65521) words.push_back(w);
+    int singleLost = 0;
+    for (std::uint32_t w : words) {
+        std::uint8_t image[5] = {0, std::uint8_t(w >> 24), std::uint8_t(w >> 16), std::uint8_t(w >> 8), std::uint8_t(w)};
+        std::uint8_t back[5] = {};
+        TCoefficientRow::EncodeWord(TCoefficientRow::WordText(image, 4, true), back, 4);
+        const std::uint32_t got = (std::uint32_t(back[1]) << 24 | back[2] << 16 | back[3] << 8 | back[4]) & 0x0FFFFFFF;
+        ASSERT_EQ(got, w) << std::hex << w;
+        TCoefficientRow::EncodeWord(TCoefficientRow::WordText(image, 4, false), back, 4);
+        singleLost += ((std::uint32_t(back[1]) << 24 | back[2] << 16 | back[3] << 8 | back[4]) & 0x0FFFFFFF) != w;
+    }
+    EXPECT_GT(singleLost, 0) << "the single-precision text is the lossy one";
+}
+
+TEST(CoefficientRow, SinglePrecisionTextWhereAWindowAsksForIt) {
+    qvn::testing::ResetSeams();
+    TCoefficientRowOptions o;
+    o.ExactText = false;
+    RowHost host(o);
+    host.SetBytes({"01", "00", "00", "01"});
+    host.row->BytesToDecimal();
+    EXPECT_EQ(host.c.Decimal->Text(), "2.00000000000000000000000");
+    host.SetBytes({"07", "ff", "ff", "ff"});
+    host.row->BytesToDecimal();
+    EXPECT_EQ(host.c.Decimal->Text(), "16.00000000000000000000000");
+}
+
+TEST(CoefficientRow, WhatEachOptionConvertsAfterBytesToDecimal) {
+    qvn::testing::ResetSeams();
+    const struct {
+        const char* name;
+        bool onChange, canonical;
+        const char* bytes;
+    } cases[] = {
+        {"as typed (fine adjust, loudness)", false, false, "12 34 56 78"},
+        {"canonical (dither, DRC)", false, true, "02 34 56 78"},
+        {"on change (gain editor)", true, false, "02 34 56 78"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        TCoefficientRowOptions o;
+        o.ConvertOnChange = k.onChange;
+        o.CanonicalAfterHex = k.canonical;
+        RowHost host(o);
+        host.SetBytes({"12", "34", "56", "78"});
+        host.row->BytesToDecimal();
+        EXPECT_EQ(host.c.Decimal->Text(), "4.40888881683349609375000");
+        EXPECT_EQ(host.Bytes(), k.bytes);
+        // Typing converts only where the text's changes do.
+        ASSERT_TRUE(qvn::testing::Type(host.c.Decimal, "0.5"));
+        EXPECT_EQ(host.Bytes(), k.onChange ? "00 40 00 00" : k.bytes);
+    }
+}
+
+TEST(CoefficientRow, SameTextAgainStillRewritesTheBytesOfAChangeRow) {
+    qvn::testing::ResetSeams();
+    RowHost host(GainEditorRow());
+    host.SetBytes({"02", "34", "56", "78"});
+    host.row->BytesToDecimal();
+    host.SetBytes({"f2", "34", "56", "78"});  // the same word, top nibble aside
+    host.row->BytesToDecimal();
+    EXPECT_EQ(host.Bytes(), "02 34 56 78");
+}
+
+TEST(CoefficientRow, LeavingAnEditConvertsUnlessTheRowIsFilledByItsWindow) {
+    qvn::testing::ResetSeams();
+    for (bool onExit : {true, false}) {
+        SCOPED_TRACE(onExit);
+        TCoefficientRowOptions o;
+        o.ConvertOnExit = onExit;
+        RowHost host(o);
+        ASSERT_TRUE(qvn::testing::Type(host.c.Decimal, "0.5"));
+        ASSERT_TRUE(qvn::testing::Click(host.Elsewhere));
+        EXPECT_EQ(host.Bytes(), onExit ? "00 40 00 00" : "   ");
+        host.SetBytes({"00", "80", "00", "00"});
+        ASSERT_TRUE(qvn::testing::Type(host.c.Bytes[3], "01"));
+        ASSERT_TRUE(qvn::testing::Click(host.Elsewhere));
+        EXPECT_EQ(host.c.Decimal->Text(), onExit ? "1.00000011920928955078125" : "0.5");
+    }
+}
+
+TEST(CoefficientRow, EightByteRowsCarryTheWideWord) {
+    qvn::testing::ResetSeams();
+    TCoefficientRowOptions o;
+    o.ByteCount = 8;
+    RowHost host(o);
+    const struct {
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {"1.5", "00 00 00 00 00 c0 00 00"},
+        {"-1", "ff ff ff ff ff 80 00 00"},
+        {"1e30", "00 00 7f ff ff ff ff ff"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        host.c.Decimal->SetText(k.text);
+        host.row->DecimalToBytes();
+        EXPECT_EQ(host.Bytes(), k.bytes);
+    }
+    host.SetBytes({"ab", "cd", "00", "00", "00", "c0", "00", "01"});
+    host.row->BytesToDecimal();
+    EXPECT_EQ(host.c.Decimal->Text(), "1.50000011920928955078125");
+}
+
+TEST(CoefficientRow, ComplementRowShowsOneMinusTheNumber) {
+    qvn::testing::ResetSeams();
+    TCoefficientRowOptions filled;
+    filled.ConvertOnExit = false;
+    RowHost complement(filled);
+    TCoefficientRowOptions o;
+    o.CanonicalAfterHex = true;
+    o.Complement = complement.row.get();
+    RowHost alpha(o);
+    const struct {
+        const char* text;
+        const char* bytes;
+        const char* oneMinus;
+        const char* oneMinusBytes;
+    } cases[] = {
+        {"1.5", "00 c0 00 00", "-0.5", "ff c0 00 00"},
+        {"0.0206178186687599", "00 02 a3 9a", "0.97938218133124", "00 7d 5c 65"},
+        {"x", "00 00 00 00", "1", "00 80 00 00"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        alpha.c.Decimal->SetText(k.text);
+        alpha.row->DecimalToBytes();
+        EXPECT_EQ(alpha.Bytes(), k.bytes);
+        EXPECT_EQ(complement.c.Decimal->Text(), k.oneMinus);
+        EXPECT_EQ(complement.Bytes(), k.oneMinusBytes);
+    }
+    // Bytes to decimal recomputes the complement from the word.
+    alpha.SetBytes({"00", "40", "00", "00"});
+    alpha.row->BytesToDecimal();
+    EXPECT_EQ(complement.c.Decimal->Text(), "0.5");
+    EXPECT_EQ(complement.Bytes(), "00 40 00 00");
+}
+
+}  // namespace
