@@ -203,27 +203,31 @@ void TEPROMForm::SplitEepromAddress(int n, std::uint8_t& high, std::uint8_t& low
     low = static_cast<std::uint8_t>(n & 0xFF);
 }
 
+bool ReadEepromImageText(const std::string& name, int maxBytes,
+                         const std::function<void(int, std::uint8_t)>& byte) {
+    qvn::sys::TextReader in;
+    if (!in.Open(name)) return false;
+    unsigned value = 0;  // a line without a number repeats the previous value
+    std::string line;
+    for (int k = 0; k < maxBytes && in.ReadLine(line, 2); ++k) {
+        unsigned v = 0;
+        if (std::sscanf(line.c_str(), "%x", &v) == 1) value = v & 0xFF;
+        byte(k, static_cast<std::uint8_t>(value));
+    }
+    return true;
+}
+
 template <class WriteFn>
 TEPROMForm::TProgramResult TEPROMForm::ProgramEeprom(WriteFn write, int imageBytes) {
     TProgramResult result;
-    qvn::sys::TextReader in;
-    if (!in.Open(TextFileName)) {
-        Say("Failure to open text file");
-        return result;
-    }
-    result.opened = true;
-    unsigned value = 0;  // a line without a number repeats the previous value
-    std::string line;
     // A temp.txt longer than the image is not the one just written: what lies
     // beyond the image would only wrap round and overwrite its start.
-    for (int k = 0; k < imageBytes && in.ReadLine(line, 2); ++k) {
-        unsigned v = 0;
-        if (std::sscanf(line.c_str(), "%x", &v) == 1) value = v & 0xFF;
+    result.opened = ReadEepromImageText(TextFileName, imageBytes, [&](int k, std::uint8_t value) {
         WaitEepromWriteCycle();
         ++result.writes;
-        if (!write(k, static_cast<std::uint8_t>(value))) ++result.failures;
-    }
-    in.Close();
+        if (!write(k, value)) ++result.failures;
+    });
+    if (!result.opened) Say("Failure to open text file");
     return result;
 }
 

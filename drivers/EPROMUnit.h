@@ -9,6 +9,7 @@
 // The save dialogs open in a folder of the window's own (the one last chosen
 // in them); outside the dialogs the working folder stays current.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/components/Components.h"
@@ -73,6 +74,14 @@ private:
     void ShowNoDevice();
     bool firstActivation_ = true;
 };
+
+// Reads an EEPROM image in the text of "temp.txt": one byte per line in
+// hexadecimal, at most two characters of a line (the rest of a longer line
+// reads as the next), a line without a number repeating the previous value
+// (0 before the first). Calls byte(k, value) for the lines k = 0 up to at most
+// maxBytes - 1. False when the file cannot be opened (regular files only).
+bool ReadEepromImageText(const std::string& name, int maxBytes,
+                         const std::function<void(int, std::uint8_t)>& byte);
 
 // Waits 4000 microseconds for the EEPROM's internal write cycle. 1, or 0
 // when the wait was interrupted (the status line then shows "ERROR").
