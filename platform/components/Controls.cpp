@@ -594,6 +594,8 @@ char TCheckBox::Accelerator() const { return qvn::ui::AcceleratorOf(caption_); }
 TRadioButton::TRadioButton(TWinControl* parent) : TWinControl(parent, new WholeRadioButton) {
     auto* b = static_cast<QRadioButton*>(QtWidget());
     b->setAutoExclusive(false);  // the layer keeps the group itself
+    // Its Color fills the background: Qt would fill a button with the button face.
+    b->setBackgroundRole(QPalette::Window);
     SetBounds(0, 0, 113, 17);
     QObject::connect(b, &QRadioButton::clicked, [this] {
         if (destroying_) return;
