@@ -9,6 +9,9 @@
 #include "bus/I2CForm.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
+#include "family2/ZOP7116_48k_6ChBlock.h"
+#include "family2/ZOPFormPage1.h"
+#include "family2/ZOPFormPage2.h"
 #include "regmap/ConfigData7100.h"
 #include "platform/system/Files.h"
 
@@ -27,14 +30,14 @@ namespace {
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
 //   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
 //   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
-//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (10 to 23 not yet),
+//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (10 to 18 and 21 to 23 not yet),
 //   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
 //   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
 //   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (26 to 32 not yet),
 //   33 TFileOpenErrorDlgForm FileOpenErrorDlgForm,
-//   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm (not yet).
+//   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm.
 // None of them sends anything while it is created.
 void CreateGlobalWindows() {
     Application->CreateForm<TQV_MAIN>();
@@ -49,9 +52,12 @@ void CreateGlobalWindows() {
     DataErrorDialogForm = Application->CreateForm<TDataErrorDialogForm>();
     EPROMForm = Application->CreateForm<TEPROMForm>();
     ChartForm = Application->CreateForm<TChartForm>();
+    ZOPFormPage1 = Application->CreateForm<TZOPFormPage1>();
+    ZOPFormPage2 = Application->CreateForm<TZOPFormPage2>();
     ConfigData7100Form = new TConfigData7100Form();
     HexConvertForm = Application->CreateForm<THexConvertForm>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
+    ZOP7116_48k_6ChBlockForm = Application->CreateForm<TZOP7116_48k_6ChBlockForm>();
 }
 
 template <class T>
@@ -63,9 +69,13 @@ void DeleteWindow(T*& w) {
 }  // namespace
 
 void DestroyGlobalWindows() {
+    DeleteBlockPages();
+    DeleteWindow(ZOP7116_48k_6ChBlockForm);
     DeleteWindow(FileOpenErrorDlgForm);
     DeleteWindow(HexConvertForm);
     DeleteWindow(ConfigData7100Form);
+    DeleteWindow(ZOPFormPage2);
+    DeleteWindow(ZOPFormPage1);
     DeleteWindow(ChartForm);
     DeleteWindow(EPROMForm);
     DeleteWindow(DataErrorDialogForm);
@@ -100,6 +110,9 @@ int RunEntry(bool runLoop) {
         Application->Run();
         return 0;
     } catch (const std::exception& e) {
+        // The message box below runs the event loop: no spectrum tick may
+        // reach the windows deleted with the drivers.
+        if (QV_MAIN && QV_MAIN->SATimer) QV_MAIN->SATimer->SetEnabled(false);
         DeleteDevices();
         EQFileList.clear();
         DemoEQFileList.clear();

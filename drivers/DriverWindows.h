@@ -3,10 +3,15 @@
 // Every window of a device takes the device label as caption and is moved
 // 20 pixels right and down per configuration position of the device's chip.
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "drivers/DriverHost.h"
 #include "drivers/ZVA7000.h"
+
+class TForm;
 
 constexpr int kWindowCascadeStep = 20;
 
@@ -50,6 +55,27 @@ template <class F>
 void CloseDeviceWindow(F* form) {
     if (form) form->Close();
 }
+
+// Hides every window of the list first, then closes each, in the list's
+// order; absent ones are passed over.
+void CloseDeviceWindows(std::initializer_list<TForm*> forms);
+
+// Deletes the windows in order. Each pointer is cleared as its window goes,
+// so nothing that a window does while it is destroyed can reach one that is
+// already gone.
+template <class... F>
+void DeleteDeviceWindows(F*&... forms) {
+    (delete std::exchange(forms, nullptr), ...);
+}
+
+// One button of a device's column on the main window.
+struct TDeviceButtonRow {
+    TDeviceButtonKind kind;
+    const char* caption;
+    int top;
+};
+// The driver's buttons in its chip's group box.
+void CreateDeviceButtons(const TZVA7000& driver, std::span<const TDeviceButtonRow> rows);
 
 // Sets a driver's Busy flag for the nested steps of a reset. Busy must not
 // stay set when a step throws, or the chip would never be unmuted again.

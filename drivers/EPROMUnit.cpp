@@ -149,7 +149,10 @@ void TEPROMForm::WriteToEEPROMClick() {
     EEPROMStatusLabel->SetCaption("Working");
     WriteToEEPROM->SetCaption("WORKING");
     WriteToEEPROM->SetEnabled(false);
-    // Programming blocks for seconds; let the user see that it runs.
+    // Programming blocks for seconds: both are painted now, and the event
+    // loop gets one pass to hand the picture to the display, before the run.
+    EEPROMStatusLabel->Repaint();
+    WriteToEEPROM->Repaint();
     Application->ProcessMessages();
 
     // Every way out of the handler gives the button back.

@@ -1,11 +1,9 @@
 #include "drivers/Helpers.h"
 
-#include <climits>
-#include <cmath>
 #include <cstring>
 #include <utility>
 
-#include "platform/system/Numbers.h"
+#include "windowkit/BarScale.h"
 
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -31,13 +29,7 @@ std::uint8_t HexPairToByte(const char* text) {
     return static_cast<std::uint8_t>(16 * PairDigit(first) + PairDigit(second));
 }
 
-int DbToPosition(float db) {
-    const double position = 36.0 - 2.0 * static_cast<double>(db);
-    if (std::isnan(position)) return 0;
-    if (position >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (position <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(position);
-}
+int DbToPosition(float db) { return qvn::kit::kLevelScale.ToPosition(db); }
 
 void ClampToRange(int* value, int minimum, int maximum) {
     if (!value) return;
@@ -82,41 +74,4 @@ void UpperCaseText(char* text) {
 void UpperCaseText(std::string& text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
-
-std::string LevelText(float db) { return qvn::sys::Format("%2.1f dB", static_cast<double>(db)); }
-
-std::string GraphicEQLevelText(float db, std::uint8_t withDecimals) {
-    return withDecimals == 1 ? qvn::sys::Format("%2.1fdB", static_cast<double>(db))
-                             : qvn::sys::Format("%2.0f", static_cast<double>(db));
-}
-
-LevelReadout LevelOrMuteReadout(int value, int limit, float db) {
-    LevelReadout r;
-    if (value > limit) {
-        r.text = "MUTE";
-        r.background = ReadoutColour::Yellow;
-        r.font = ReadoutColour::Red;
-        r.alignment = ReadoutAlignment::Center;
-        r.buttonCaption = "UnMute";
-        r.muted = 1;
-    } else {
-        r = LevelReadoutOf(db);
-        r.buttonCaption = "Mute";
-        r.muted = 0;
-    }
-    return r;
-}
-
-LevelReadout LevelReadoutOf(float db) {
-    LevelReadout r;
-    r.text = LevelText(db);
-    return r;
-}
-
-LevelReadout GraphicEQLevelReadout(float db, std::uint8_t keepColours, std::uint8_t withDecimals) {
-    LevelReadout r;
-    r.text = GraphicEQLevelText(db, withDecimals);
-    r.setsColours = keepColours != 1;
-    return r;
 }

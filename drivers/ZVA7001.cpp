@@ -1,8 +1,5 @@
 #include "drivers/ZVA7001.h"
 
-#include <cstring>
-#include <utility>
-
 #include "bus/I2CForm.h"
 #include "drivers/DriverHost.h"
 #include "drivers/DriverWindows.h"
@@ -24,45 +21,26 @@ TZVA7001::TZVA7001(int position, std::uint8_t address, const char* label) {
 }
 
 TZVA7001::~TZVA7001() {
-    // Pointers are cleared as the windows go, so nothing that a window does
-    // while it is destroyed can reach one that is already gone.
-    delete std::exchange(VolumeForm, nullptr);
-    delete std::exchange(MixerForm, nullptr);
-    delete std::exchange(ToneForm, nullptr);
-    delete std::exchange(FormatForm, nullptr);
-    delete std::exchange(GraphicEQForm, nullptr);
-    delete std::exchange(EQSelectForm, nullptr);
-    delete std::exchange(DRCForm, nullptr);
+    DeleteDeviceWindows(VolumeForm, MixerForm, ToneForm, FormatForm, GraphicEQForm, EQSelectForm,
+                        DRCForm);
 }
 
+// The DRC window is never shown, so it is left out.
 void TZVA7001::CloseWindows() {
     Mute();
-    HideDeviceWindow(VolumeForm);
-    HideDeviceWindow(MixerForm);
-    HideDeviceWindow(ToneForm);
-    HideDeviceWindow(FormatForm);
-    HideDeviceWindow(GraphicEQForm);
-    HideDeviceWindow(EQSelectForm);
-    CloseDeviceWindow(VolumeForm);
-    CloseDeviceWindow(MixerForm);
-    CloseDeviceWindow(ToneForm);
-    CloseDeviceWindow(FormatForm);
-    CloseDeviceWindow(GraphicEQForm);
-    CloseDeviceWindow(EQSelectForm);
+    CloseDeviceWindows({VolumeForm, MixerForm, ToneForm, FormatForm, GraphicEQForm, EQSelectForm});
 }
 
-void TZVA7001::CreateButtons() {
-    TDriverHost& host = DriverHost();
-    const int position = DeviceIndex[0];
-    const int box = DeviceGroupBoxIndex(position, host.Index7100(), host.Index7116());
-    host.CreateDeviceButton(TDeviceButtonKind::Volume, box, position, "Volume", 16);
-    host.CreateDeviceButton(TDeviceButtonKind::Tone, box, position, "Tone", 48);
-    host.CreateDeviceButton(TDeviceButtonKind::Mixer, box, position, "Mixer", 80);
-    host.CreateDeviceButton(TDeviceButtonKind::EQSelect, box, position, "EQ Select", 112);
-    host.CreateDeviceButton(TDeviceButtonKind::GraphicEQ, box, position, "Graphic EQ", 144);
-    // Top 176 stays empty: the model-1 chip's DRC window has no button.
-    host.CreateDeviceButton(TDeviceButtonKind::Format, box, position, "Format", 208);
-}
+namespace {
+// Top 176 stays empty: the model-1 chip's DRC window has no button.
+constexpr TDeviceButtonRow kButtons[] = {
+    {TDeviceButtonKind::Volume, "Volume", 16},         {TDeviceButtonKind::Tone, "Tone", 48},
+    {TDeviceButtonKind::Mixer, "Mixer", 80},           {TDeviceButtonKind::EQSelect, "EQ Select", 112},
+    {TDeviceButtonKind::GraphicEQ, "Graphic EQ", 144}, {TDeviceButtonKind::Format, "Format", 208},
+};
+}  // namespace
+
+void TZVA7001::CreateButtons() { CreateDeviceButtons(*this, kButtons); }
 
 void TZVA7001::CreateWindows() {
     VolumeForm = new TVolumeForm7K1A(Address[0], Volume, &CurrentBank);
@@ -102,12 +80,7 @@ int TZVA7001::GetBank() { return CurrentBank; }
 std::uint8_t TZVA7001::GetAddress() { return Address[0]; }
 
 int TZVA7001::LoadEqFile(int bank, const std::string& fileName) {
-    TEqBankTarget target;
-    target.biquadCount = TEQBank7001::BiquadCount;
-    target.leftBiquad = Bank[bank].LeftBiquad;
-    target.rightBiquad = Bank[bank].RightBiquad;
-    target.leftValid = Bank[bank].LeftValid;
-    target.rightValid = Bank[bank].RightValid;
+    TEqBankTarget target = Bank[bank].Target();
     target.volume = &Volume[bank];
     target.mixerCount = 1;
     target.mixer[0] = &Mixer[bank];

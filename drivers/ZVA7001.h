@@ -2,8 +2,8 @@
 // TZVA7001: driver of one first-family model-1 chip (six biquads per channel,
 // volume, bass and treble, a two-channel mixer, DRC, main control register).
 #include <cstdint>
-#include <cstring>
 
+#include "drivers/EqBank.h"
 #include "drivers/McrBits.h"
 #include "drivers/ValueRecords.h"
 #include "drivers/ZVA7000.h"
@@ -15,25 +15,6 @@ class TFormatForm7K1A;
 class TDRCForm7K1A;
 class TGraphicEQForm7K1A;
 class TEQSelectForm7K2A;
-
-// One equaliser bank of a model-1 chip. Entry i holds the subaddress in byte 0
-// and the 15 coefficient bytes in the order the chip takes them; the bytes
-// behind them are what a longer file line carried and are never sent.
-class TEQBank7001 {
-public:
-    static constexpr int BiquadCount = 6;
-    std::uint8_t LeftBiquad[BiquadCount][256];
-    std::uint8_t RightBiquad[BiquadCount][256];
-    std::uint8_t LeftValid[BiquadCount];
-    std::uint8_t RightValid[BiquadCount];
-    // A new bank is all zero: no byte, no valid biquad.
-    TEQBank7001() {
-        std::memset(LeftBiquad, 0, sizeof LeftBiquad);
-        std::memset(RightBiquad, 0, sizeof RightBiquad);
-        std::memset(LeftValid, 0, sizeof LeftValid);
-        std::memset(RightValid, 0, sizeof RightValid);
-    }
-};
 
 class TZVA7001 : public TZVA7000 {
 public:

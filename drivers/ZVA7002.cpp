@@ -1,8 +1,5 @@
 #include "drivers/ZVA7002.h"
 
-#include <cstring>
-#include <utility>
-
 #include "bus/I2CForm.h"
 #include "drivers/DriverHost.h"
 #include "drivers/DriverWindows.h"
@@ -27,53 +24,27 @@ TZVA7002::TZVA7002(int position, std::uint8_t address, const char* label, std::u
 }
 
 TZVA7002::~TZVA7002() {
-    delete std::exchange(VolumeForm, nullptr);
-    delete std::exchange(MixerForm, nullptr);
-    delete std::exchange(ToneForm, nullptr);
-    delete std::exchange(LoudnessForm, nullptr);
-    delete std::exchange(FormatForm, nullptr);
-    delete std::exchange(AnalogControlForm, nullptr);
-    delete std::exchange(GraphicEQForm, nullptr);
-    delete std::exchange(EQSelectForm, nullptr);
-    delete std::exchange(DRCForm, nullptr);
+    DeleteDeviceWindows(VolumeForm, MixerForm, ToneForm, LoudnessForm, FormatForm, AnalogControlForm,
+                        GraphicEQForm, EQSelectForm, DRCForm);
 }
 
 void TZVA7002::CloseWindows() {
     Mute();
-    HideDeviceWindow(VolumeForm);
-    HideDeviceWindow(MixerForm);
-    HideDeviceWindow(ToneForm);
-    HideDeviceWindow(LoudnessForm);
-    HideDeviceWindow(FormatForm);
-    HideDeviceWindow(DRCForm);
-    HideDeviceWindow(AnalogControlForm);
-    HideDeviceWindow(GraphicEQForm);
-    HideDeviceWindow(EQSelectForm);
-    CloseDeviceWindow(VolumeForm);
-    CloseDeviceWindow(MixerForm);
-    CloseDeviceWindow(ToneForm);
-    CloseDeviceWindow(LoudnessForm);
-    CloseDeviceWindow(FormatForm);
-    CloseDeviceWindow(DRCForm);
-    CloseDeviceWindow(AnalogControlForm);
-    CloseDeviceWindow(GraphicEQForm);
-    CloseDeviceWindow(EQSelectForm);
+    CloseDeviceWindows({VolumeForm, MixerForm, ToneForm, LoudnessForm, FormatForm, DRCForm,
+                        AnalogControlForm, GraphicEQForm, EQSelectForm});
 }
 
-void TZVA7002::CreateButtons() {
-    TDriverHost& host = DriverHost();
-    const int position = DeviceIndex[0];
-    const int box = DeviceGroupBoxIndex(position, host.Index7100(), host.Index7116());
-    host.CreateDeviceButton(TDeviceButtonKind::Volume, box, position, "Volume", 16);
-    host.CreateDeviceButton(TDeviceButtonKind::Tone, box, position, "Tone", 48);
-    host.CreateDeviceButton(TDeviceButtonKind::Mixer, box, position, "Mixer", 80);
-    host.CreateDeviceButton(TDeviceButtonKind::EQSelect, box, position, "EQ Select", 112);
-    host.CreateDeviceButton(TDeviceButtonKind::GraphicEQ, box, position, "Graphic EQ", 144);
-    host.CreateDeviceButton(TDeviceButtonKind::DRC, box, position, "DRC 1", 176);
-    host.CreateDeviceButton(TDeviceButtonKind::Format, box, position, "Format", 208);
-    host.CreateDeviceButton(TDeviceButtonKind::Loudness, box, position, "Loudness", 240);
-    host.CreateDeviceButton(TDeviceButtonKind::AnalogCtrlReg, box, position, "Analog/DM", 272);
-}
+namespace {
+constexpr TDeviceButtonRow kButtons[] = {
+    {TDeviceButtonKind::Volume, "Volume", 16},         {TDeviceButtonKind::Tone, "Tone", 48},
+    {TDeviceButtonKind::Mixer, "Mixer", 80},           {TDeviceButtonKind::EQSelect, "EQ Select", 112},
+    {TDeviceButtonKind::GraphicEQ, "Graphic EQ", 144}, {TDeviceButtonKind::DRC, "DRC 1", 176},
+    {TDeviceButtonKind::Format, "Format", 208},        {TDeviceButtonKind::Loudness, "Loudness", 240},
+    {TDeviceButtonKind::AnalogCtrlReg, "Analog/DM", 272},
+};
+}  // namespace
+
+void TZVA7002::CreateButtons() { CreateDeviceButtons(*this, kButtons); }
 
 void TZVA7002::CreateWindows() {
     VolumeForm = new TVolumeForm7K1A(Address[0], Volume, &CurrentBank);
@@ -119,12 +90,7 @@ int TZVA7002::GetBank() { return CurrentBank; }
 std::uint8_t TZVA7002::GetAddress() { return Address[0]; }
 
 int TZVA7002::LoadEqFile(int bank, const std::string& fileName) {
-    TEqBankTarget target;
-    target.biquadCount = TEQBank7002::BiquadCount;
-    target.leftBiquad = Bank[bank].LeftBiquad;
-    target.rightBiquad = Bank[bank].RightBiquad;
-    target.leftValid = Bank[bank].LeftValid;
-    target.rightValid = Bank[bank].RightValid;
+    TEqBankTarget target = Bank[bank].Target();
     target.volume = &Volume[bank];
     target.mixerCount = 3;
     for (int m = 0; m < 3; ++m) target.mixer[m] = &Mixer[m][bank];

@@ -3,8 +3,8 @@
 // per channel, three stereo mixers, loudness, two main control registers with
 // the all-pass mode, analog control register, six-byte DRC).
 #include <cstdint>
-#include <cstring>
 
+#include "drivers/EqBank.h"
 #include "drivers/ValueRecords.h"
 #include "drivers/McrBits.h"
 #include "drivers/ZVA7000.h"
@@ -18,24 +18,6 @@ class TDRCForm7K2A;
 class TAnalogControl;
 class TGraphicEQForm7K1A;
 class TEQSelectForm7K2A;
-
-// One equaliser bank of a model-2/4 chip; left biquads at 0x0A..0x10, right
-// biquads at 0x13..0x19. Layout of an entry as in TEQBank7001.
-class TEQBank7002 {
-public:
-    static constexpr int BiquadCount = 7;
-    std::uint8_t LeftBiquad[BiquadCount][256];
-    std::uint8_t RightBiquad[BiquadCount][256];
-    std::uint8_t LeftValid[BiquadCount];
-    std::uint8_t RightValid[BiquadCount];
-    // A new bank is all zero: no byte, no valid biquad.
-    TEQBank7002() {
-        std::memset(LeftBiquad, 0, sizeof LeftBiquad);
-        std::memset(RightBiquad, 0, sizeof RightBiquad);
-        std::memset(LeftValid, 0, sizeof LeftValid);
-        std::memset(RightValid, 0, sizeof RightValid);
-    }
-};
 
 class TZVA7002 : public TZVA7000 {
 public:

@@ -6,7 +6,7 @@
 #include "drivers/DriverHost.h"
 #include "drivers/Helpers.h"
 #include "drivers/ZVA7000.h"
-#include "family1/StereoLevelForm.h"
+#include "windowkit/LevelReadouts.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void TGraphicEQForm7K1A::SendI2CGraphicEQData(int band) {
 
 void TGraphicEQForm7K1A::ShowBandLevel(int band, int position) {
     const float dB = static_cast<float>(position - ZeroPosition) * Resolution;
-    qvn::f1::ApplyReadout(BandReadout(band), nullptr, GraphicEQLevelReadout(dB, 0, 1));
+    ShowGraphicEQLevel(BandReadout(band), dB, 0, 1);
 }
 
 void TGraphicEQForm7K1A::ProgressBarMouseUp(int band, int y) {

@@ -7,9 +7,6 @@
 TLoudnessForm7K2A::TLoudnessForm7K2A(std::uint8_t address, TLoudness* loudnessBanks, int* bank,
                                      TComponent*)
     : TStereoLevelForm(address, bank), LoudnessBanks(loudnessBanks) {
-    MinPosition = 0;
-    MutePosition = 176;
-    ZeroPosition = 36;
     BuildLayout();
     ConnectChannels();
     OnCreate = [this] { FormCreate(); };
@@ -22,35 +19,12 @@ std::uint8_t TLoudnessForm7K2A::Ganged() { return Current().GetGang(); }
 void TLoudnessForm7K2A::SetGanged(std::uint8_t gang) { Current().SetGang(gang); }
 
 void TLoudnessForm7K2A::ConnectChannels() {
-    LeftCh.Bar = LoudnessLTrackBar;
-    LeftCh.UpDown = LeftLoudnessUpDown;
-    LeftCh.Readout = LoudnessLReadout;
-    LeftCh.MuteButton = MuteLoudnessLButton;
-    LeftCh.ZeroButton = ZeroLoudnessLeftButton;
-    LeftCh.Level = [this] { return Current().GetLeftGain(); };
-    LeftCh.SetLevel = [this](float dB) { Current().SetLeftGain(dB); };
-    LeftCh.Muted = [this] { return Current().GetLeftMute(); };
-    LeftCh.SetMuted = [this](std::uint8_t m) { Current().SetLeftMute(m); };
-    LeftCh.Convert = [this](float dB) { return ConvertLoudnessData(dB); };
-    LeftCh.Code = &LeftGainCode;
-
-    RightCh.Bar = LoudnessRTrackBar;
-    RightCh.UpDown = RightLoudnessUpDown;
-    RightCh.Readout = LoudnessRReadout;
-    RightCh.MuteButton = MuteLoudnessRButton;
-    RightCh.ZeroButton = ZeroLoudnessRightButton;
-    RightCh.Level = [this] { return Current().GetRightGain(); };
-    RightCh.SetLevel = [this](float dB) { Current().SetRightGain(dB); };
-    RightCh.Muted = [this] { return Current().GetRightMute(); };
-    RightCh.SetMuted = [this](std::uint8_t m) { Current().SetRightMute(m); };
-    RightCh.Convert = [this](float dB) { return ConvertLoudnessData(dB); };
-    RightCh.Code = &RightGainCode;
-
-    LinkButton = LoudnessLinkButton;
-    RightLabel = LoudnessRLabel;
-    ScaleLabels[0] = LoudnessVUText1;
-    ScaleLabels[1] = LoudnessVUText2;
-    ScaleLabels[2] = LoudnessVUText3;
+    const std::function<TLoudness&()> record = [this]() -> TLoudness& { return Current(); };
+    const auto convert = [this](float dB) { return ConvertLoudnessData(dB); };
+    LeftCh.BindRecord(record, &TLoudness::GetLeftGain, &TLoudness::SetLeftGain,
+                      &TLoudness::GetLeftMute, &TLoudness::SetLeftMute, convert, &LeftGainCode);
+    RightCh.BindRecord(record, &TLoudness::GetRightGain, &TLoudness::SetRightGain,
+                       &TLoudness::GetRightMute, &TLoudness::SetRightMute, convert, &RightGainCode);
 }
 
 // Unlike the volume window it leaves the bank records alone.

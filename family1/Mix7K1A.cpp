@@ -4,8 +4,6 @@
 #include "drivers/Mixer.h"
 #include "family1/GainTables.h"
 
-using namespace qvn::f1;
-
 TMixerForm7K1A::TMixerForm7K1A(std::uint8_t address, TMixer* mixerBanks, int* bank, TComponent*)
     : MixerBanks(mixerBanks), Bank(bank), Address(address) {
     MixerBanks[0].SetGang(0);
@@ -19,41 +17,21 @@ TMixerForm7K1A::TMixerForm7K1A(std::uint8_t address, TMixer* mixerBanks, int* ba
 TMixer& TMixerForm7K1A::Current() { return MixerBanks[*Bank]; }
 
 void TMixerForm7K1A::ConnectChannels() {
-    Ch1.Bar = Mix1TrackBar;
-    Ch1.UpDown = Mix1UpDown;
-    Ch1.Readout = Mix1Readout;
-    Ch1.MuteButton = MuteCH1MixerButton;
-    Ch1.ZeroButton = ZeroCH1Button;
-    Ch1.Level = [this] { return Current().GetCh1Gain(); };
-    Ch1.SetLevel = [this](float dB) { Current().SetCh1Gain(dB); };
-    Ch1.Muted = [this] { return Current().GetCh1Mute(); };
-    Ch1.SetMuted = [this](std::uint8_t m) { Current().SetCh1Mute(m); };
-    Ch1.Convert = [this](float dB) { return ConvertMixerData(dB); };
-    Ch1.Code = &Mix1GainCode;
-
-    Ch2.Bar = Mix2TrackBar;
-    Ch2.UpDown = Mix2UpDown;
-    Ch2.Readout = Mix2Readout;
-    Ch2.MuteButton = MuteCH2MixerButton;
-    Ch2.ZeroButton = ZeroCH2Button;
-    Ch2.Level = [this] { return Current().GetCh2Gain(); };
-    Ch2.SetLevel = [this](float dB) { Current().SetCh2Gain(dB); };
-    Ch2.Muted = [this] { return Current().GetCh2Mute(); };
-    Ch2.SetMuted = [this](std::uint8_t m) { Current().SetCh2Mute(m); };
-    Ch2.Convert = [this](float dB) { return ConvertMixerData(dB); };
-    Ch2.Code = &Mix2GainCode;
+    const std::function<TMixer&()> record = [this]() -> TMixer& { return Current(); };
+    const auto convert = [this](float dB) { return ConvertMixerData(dB); };
+    Ch1.Attach(Group.Left, qvn::kit::kLevelScale);
+    Ch1.BindRecord(record, &TMixer::GetCh1Gain, &TMixer::SetCh1Gain, &TMixer::GetCh1Mute,
+                   &TMixer::SetCh1Mute, convert, &Mix1GainCode);
+    Ch2.Attach(Group.Right, qvn::kit::kLevelScale);
+    Ch2.BindRecord(record, &TMixer::GetCh2Gain, &TMixer::SetCh2Gain, &TMixer::GetCh2Mute,
+                   &TMixer::SetCh2Mute, convert, &Mix2GainCode);
 }
 
 void TMixerForm7K1A::FormCreate() {
     ChangeEnabled = 1;
-    for (TLevelChannel* ch : {&Ch1, &Ch2}) {
-        ch->Bar->SetPosition(kMutePosition);
-        ch->UpDown->SetPosition(ch->Bar->Position());
-        ShowCreatedMuted(ch->Readout);
-        ch->MuteButton->SetCaption("MUTE");
-        ch->ZeroButton->SetEnabled(true);
-    }
-    for (TLabel* l : {MixerVUText1, MixerVUText2, MixerVUText3}) l->SetVisible(true);
+    Ch1.ShowCreated();
+    Ch2.ShowCreated();
+    for (TLabel* l : Group.Scale.Label) l->SetVisible(true);
 }
 
 int TMixerForm7K1A::ConvertMixerData(float dB) { return ::ConvertMixerData(dB); }
@@ -72,38 +50,34 @@ void TMixerForm7K1A::MuteMixers() {
 
 void TMixerForm7K1A::UnMuteMixers() { FormActivate(); }
 
-void TMixerForm7K1A::ApplyZeroRule(TLevelChannel& ch) {
-    ch.ZeroButton->SetEnabled(ch.Position() != kZeroPosition);
-}
-
 void TMixerForm7K1A::MuteMix1() {
     Ch1.ShowMuted();
-    ApplyZeroRule(Ch1);
+    Ch1.ApplyZeroRule();
 }
 void TMixerForm7K1A::MuteMix2() {
     Ch2.ShowMuted();
-    ApplyZeroRule(Ch2);
+    Ch2.ApplyZeroRule();
 }
 void TMixerForm7K1A::UnMuteMix1() {
     Ch1.ShowStored();
-    ApplyZeroRule(Ch1);
+    Ch1.ApplyZeroRule();
 }
 void TMixerForm7K1A::UnMuteMix2() {
     Ch2.ShowStored();
-    ApplyZeroRule(Ch2);
+    Ch2.ApplyZeroRule();
 }
 void TMixerForm7K1A::ChangeMix1GUI() {
     Ch1.ShowChange();
-    ApplyZeroRule(Ch1);
+    Ch1.ApplyZeroRule();
 }
 void TMixerForm7K1A::ChangeMix2GUI() {
     Ch2.ShowChange();
-    ApplyZeroRule(Ch2);
+    Ch2.ApplyZeroRule();
 }
 
 // The first change after a mute unmutes at the stored level; later changes
 // store the bar's.
-void TMixerForm7K1A::PositionChanged(TLevelChannel& ch, int channel) {
+void TMixerForm7K1A::PositionChanged(TBarChannel& ch, int channel) {
     if (ChangeEnabled == 0) return;
     if (ch.Muted() == 0) ch.StoreLevelFromBar();
     if (channel == 1) {
@@ -121,7 +95,7 @@ void TMixerForm7K1A::ChangeMix2Position() { PositionChanged(Ch2, 2); }
 // up-down is then put back on the bar, so that arrows pressed at the bottom
 // do not carry it past the bar's range, where further presses would do
 // nothing until it came back.
-void TMixerForm7K1A::UpDownClicked(TLevelChannel& ch) {
+void TMixerForm7K1A::UpDownClicked(TBarChannel& ch) {
     ChangeEnabled = 1;
     ch.SetMuted(0);
     ch.Bar->SetPosition(ch.UpDown->Position());
@@ -130,17 +104,17 @@ void TMixerForm7K1A::UpDownClicked(TLevelChannel& ch) {
 void TMixerForm7K1A::Mix1UpDownChange() { UpDownClicked(Ch1); }
 void TMixerForm7K1A::Mix2UpDownChange() { UpDownClicked(Ch2); }
 
-void TMixerForm7K1A::ZeroClicked(TLevelChannel& ch) {
+void TMixerForm7K1A::ZeroClicked(TBarChannel& ch) {
     ChangeEnabled = 1;
     ch.SetMuted(0);
-    ch.Bar->SetPosition(kZeroPosition);
+    ch.Bar->SetPosition(ch.Scale->Zero);
 }
 void TMixerForm7K1A::ZeroMixer1() { ZeroClicked(Ch1); }
 void TMixerForm7K1A::ZeroMixer2() { ZeroClicked(Ch2); }
 
 // Unmuting leaves the change handler on: the moved bar stores the level of
 // its position and writes.
-void TMixerForm7K1A::ToggleMute(TLevelChannel& ch, int channel) {
+void TMixerForm7K1A::ToggleMute(TBarChannel& ch, int channel) {
     if (ch.Muted() == 1) {
         ch.SetMuted(0);
         channel == 1 ? UnMuteMix1() : UnMuteMix2();

@@ -4,7 +4,8 @@
 // gain table written on every change. No gang.
 #include <cstdint>
 
-#include "family1/StereoLevelForm.h"
+#include "forms/LevelPanelLayout.h"
+#include "windowkit/BarChannel.h"
 
 class TMixer;
 
@@ -74,11 +75,11 @@ public:
 private:
     void BuildLayout();  // forms/Mix7K1ALayout.cpp
     void ConnectChannels();
-    void ApplyZeroRule(TLevelChannel& ch);
-    void PositionChanged(TLevelChannel& ch, int channel);
-    void UpDownClicked(TLevelChannel& ch);
-    void ZeroClicked(TLevelChannel& ch);
-    void ToggleMute(TLevelChannel& ch, int channel);
+    void PositionChanged(TBarChannel& ch, int channel);
+    void UpDownClicked(TBarChannel& ch);
+    void ZeroClicked(TBarChannel& ch);
+    void ToggleMute(TBarChannel& ch, int channel);
     TMixer& Current();
-    TLevelChannel Ch1, Ch2;
+    TLevelPanel Group;  // the panel as the layout built it
+    TBarChannel Ch1, Ch2;
 };

@@ -4,8 +4,6 @@
 #include "drivers/Mixer.h"
 #include "family1/GainTables.h"
 
-using namespace qvn::f1;
-
 TMixerForm7K2A::TMixerForm7K2A(std::uint8_t address, TMixer* mixer1Banks, TMixer* mixer2Banks,
                                TMixer* mixer3Banks, int* bank, TComponent*)
     : Mixer1Banks(mixer1Banks),
@@ -26,50 +24,18 @@ void TMixerForm7K2A::ConnectMixers() {
     TMixer* banks[3] = {Mixer1Banks, Mixer2Banks, Mixer3Banks};
     std::uint8_t* gangs[3] = {&Mixer1Gang, &Mixer2Gang, &Mixer3Gang};
     int* codes[3][2] = {{&M1Ch1Code, &M1Ch2Code}, {&M2Ch1Code, &M2Ch2Code}, {&M3Ch1Code, &M3Ch2Code}};
-    TTrackBar* bars[3][2] = {{M1Ch1TrackBar, M1Ch2TrackBar}, {M2Ch1TrackBar, M2Ch2TrackBar},
-                             {M3Ch1TrackBar, M3Ch2TrackBar}};
-    TUpDown* upDowns[3][2] = {{M1Ch1UpDown, M1Ch2UpDown}, {M2Ch1UpDown, M2Ch2UpDown},
-                              {M3Ch1UpDown, M3Ch2UpDown}};
-    TLabel* readouts[3][2] = {{M1Ch1Readout, M1Ch2Readout}, {M2Ch1Readout, M2Ch2Readout},
-                              {M3Ch1Readout, M3Ch2Readout}};
-    TButton* mutes[3][2] = {{MuteCH1M1Button, MuteCH2M1Button}, {MuteCH1M2Button, MuteCH2M2Button},
-                            {MuteCH1M3Button, MuteCH2M3Button}};
-    TBitBtn* zeros[3][2] = {{M1ZeroCH1Button, M1ZeroCH2Button}, {M2ZeroCH1Button, M2ZeroCH2Button},
-                            {M3ZeroCH1Button, M3ZeroCH2Button}};
-    TLabel* rightLabels[3] = {M1CH2Label, M2CH2Label, M3CH2Label};
-    TLabel* scales[3][3] = {{M1VUText1, M1VUText2, M1VUText3},
-                            {M2VUText1, M2VUText2, M2VUText3},
-                            {M3VUText1, M3VUText2, M3VUText3}};
-    TButton* gangButtons[3] = {Mixer1GangButton, Mixer2GangButton, Mixer3GangButton};
-
+    const auto convert = [this](float dB) { return ConvertMixerData(dB); };
     for (int m = 0; m < 3; ++m) {
         TStereoMixer& mx = Mixers[m];
         mx.Banks = banks[m];
         mx.Gang = gangs[m];
-        mx.RightLabel = rightLabels[m];
-        mx.GangButton = gangButtons[m];
-        for (int i = 0; i < 3; ++i) mx.Scale[i] = scales[m][i];
-        for (int c = 0; c < 2; ++c) {
-            TLevelChannel& ch = mx.Ch[c];
-            ch.Bar = bars[m][c];
-            ch.UpDown = upDowns[m][c];
-            ch.Readout = readouts[m][c];
-            ch.MuteButton = mutes[m][c];
-            ch.ZeroButton = zeros[m][c];
-            ch.Code = codes[m][c];
-            ch.Convert = [this](float dB) { return ConvertMixerData(dB); };
-            if (c == 0) {
-                ch.Level = [this, m] { return Record(m).GetCh1Gain(); };
-                ch.SetLevel = [this, m](float dB) { Record(m).SetCh1Gain(dB); };
-                ch.Muted = [this, m] { return Record(m).GetCh1Mute(); };
-                ch.SetMuted = [this, m](std::uint8_t v) { Record(m).SetCh1Mute(v); };
-            } else {
-                ch.Level = [this, m] { return Record(m).GetCh2Gain(); };
-                ch.SetLevel = [this, m](float dB) { Record(m).SetCh2Gain(dB); };
-                ch.Muted = [this, m] { return Record(m).GetCh2Mute(); };
-                ch.SetMuted = [this, m](std::uint8_t v) { Record(m).SetCh2Mute(v); };
-            }
-        }
+        const std::function<TMixer&()> record = [this, m]() -> TMixer& { return Record(m); };
+        mx.Ch[0].Attach(mx.Group.Left, qvn::kit::kLevelScale);
+        mx.Ch[0].BindRecord(record, &TMixer::GetCh1Gain, &TMixer::SetCh1Gain, &TMixer::GetCh1Mute,
+                            &TMixer::SetCh1Mute, convert, codes[m][0]);
+        mx.Ch[1].Attach(mx.Group.Right, qvn::kit::kLevelScale);
+        mx.Ch[1].BindRecord(record, &TMixer::GetCh2Gain, &TMixer::SetCh2Gain, &TMixer::GetCh2Mute,
+                            &TMixer::SetCh2Mute, convert, codes[m][1]);
     }
 }
 
@@ -79,14 +45,8 @@ void TMixerForm7K2A::FormCreate() {
     Mixer2Gang = 0;
     Mixer3Gang = 0;
     for (TStereoMixer& mx : Mixers) {
-        for (TLevelChannel& ch : mx.Ch) {
-            ch.Bar->SetPosition(kMutePosition);
-            ch.UpDown->SetPosition(ch.Bar->Position());
-            ShowCreatedMuted(ch.Readout);
-            ch.MuteButton->SetCaption("MUTE");
-            ch.ZeroButton->SetEnabled(true);
-        }
-        for (TLabel* l : mx.Scale) l->SetVisible(true);
+        for (TBarChannel& ch : mx.Ch) ch.ShowCreated();
+        for (TLabel* l : mx.Group.Scale.Label) l->SetVisible(true);
     }
 }
 
@@ -110,12 +70,7 @@ void TMixerForm7K2A::MuteMixers() {
 void TMixerForm7K2A::UnMuteMixers() { FormActivate(); }
 
 void TMixerForm7K2A::ApplyZeroRule(int m, int c) {
-    const TLevelChannel& ch = Mixers[m].Ch[c];
-    const bool atZero = ch.Position() == kZeroPosition;
-    if (c == 0)
-        ch.ZeroButton->SetEnabled(!atZero);
-    else
-        ch.ZeroButton->SetEnabled(!(atZero || *Mixers[m].Gang == 1));
+    Mixers[m].Ch[c].ApplyZeroRule(c == 1 && *Mixers[m].Gang == 1);
 }
 
 void TMixerForm7K2A::InternalMute(int m, int c) {
@@ -183,7 +138,7 @@ void TMixerForm7K2A::ChangeMixPosition(TObject* Sender) {
 // past the bar's range, where further presses would do nothing.
 void TMixerForm7K2A::MixUpDownChange(TObject* Sender) {
     for (TStereoMixer& mx : Mixers)
-        for (TLevelChannel& ch : mx.Ch)
+        for (TBarChannel& ch : mx.Ch)
             if (Sender == ch.UpDown) {
                 ch.Bar->SetPosition(ch.UpDown->Position());
                 ch.UpDown->SetPosition(ch.Bar->Position());
@@ -193,9 +148,9 @@ void TMixerForm7K2A::MixUpDownChange(TObject* Sender) {
 
 void TMixerForm7K2A::ZeroMixer(TObject* Sender) {
     for (TStereoMixer& mx : Mixers)
-        for (TLevelChannel& ch : mx.Ch)
+        for (TBarChannel& ch : mx.Ch)
             if (Sender == ch.ZeroButton) {
-                ch.Bar->SetPosition(kZeroPosition);
+                ch.Bar->SetPosition(ch.Scale->Zero);
                 return;
             }
 }
@@ -227,7 +182,7 @@ void TMixerForm7K2A::ToggleLeftMute(int m) {
 }
 
 void TMixerForm7K2A::ToggleRightMute(int m) {
-    TLevelChannel& right = Mixers[m].Ch[1];
+    TBarChannel& right = Mixers[m].Ch[1];
     if (right.Muted() == 1) {
         right.SetMuted(0);
         UnMuteWrapper(m, 1);
@@ -240,17 +195,18 @@ void TMixerForm7K2A::ToggleRightMute(int m) {
 
 void TMixerForm7K2A::ToggleGang(int m) {
     TStereoMixer& mx = Mixers[m];
-    TLevelChannel& left = mx.Ch[0];
-    TLevelChannel& right = mx.Ch[1];
+    TBarChannel& left = mx.Ch[0];
+    TBarChannel& right = mx.Ch[1];
     if (*mx.Gang == 1) {
         *mx.Gang = 0;
         right.MuteButton->SetEnabled(true);
-        mx.GangButton->SetCaption("Gang");
+        mx.Group.GangButton->SetCaption("Gang");
         right.Bar->SetEnabled(true);
         right.UpDown->SetEnabled(true);
-        mx.RightLabel->SetEnabled(true);
+        mx.Group.Right.Label->SetEnabled(true);
         right.Readout->SetEnabled(true);
-        const bool offZero = left.Position() != kZeroPosition;
+        // Both zero buttons follow the left bar, which the right one stood on.
+        const bool offZero = left.Scale->ZeroButtonEnabled(left.Position());
         left.ZeroButton->SetEnabled(offZero);
         right.ZeroButton->SetEnabled(offZero);
         return;
@@ -260,11 +216,11 @@ void TMixerForm7K2A::ToggleGang(int m) {
     right.UpDown->SetPosition(left.UpDown->Position());
     for (int b = 0; b < 5; ++b) mx.Banks[b].SetCh2Gain(mx.Banks[b].GetCh1Gain());
     right.MuteButton->SetEnabled(false);
-    mx.GangButton->SetCaption("UnGang");
+    mx.Group.GangButton->SetCaption("UnGang");
     right.Bar->SetEnabled(false);
     right.UpDown->SetEnabled(false);
     right.ZeroButton->SetEnabled(false);
-    mx.RightLabel->SetEnabled(false);
+    mx.Group.Right.Label->SetEnabled(false);
     right.Readout->SetEnabled(false);
     ApplyZeroRule(m, 0);
     if (left.Muted() == 1) {

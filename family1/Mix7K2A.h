@@ -7,7 +7,8 @@
 // banks of that mixer.
 #include <cstdint>
 
-#include "family1/StereoLevelForm.h"
+#include "forms/LevelPanelLayout.h"
+#include "windowkit/BarChannel.h"
 
 class TMixer;
 
@@ -126,12 +127,11 @@ public:
     TButton* closeButton = nullptr;
 
 private:
-    // One mixer: its channels (0 left, 1 right), labels, gang button and flag.
+    // One mixer: its panel as the layout built it, its channels on it (0
+    // left, 1 right), its gang flag and its banks.
     struct TStereoMixer {
-        TLevelChannel Ch[2];
-        TLabel* RightLabel = nullptr;
-        TLabel* Scale[3] = {nullptr, nullptr, nullptr};
-        TButton* GangButton = nullptr;
+        TLevelPanel Group;
+        TBarChannel Ch[2];
         std::uint8_t* Gang = nullptr;
         TMixer* Banks = nullptr;
     };

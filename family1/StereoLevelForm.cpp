@@ -1,87 +1,16 @@
 #include "family1/StereoLevelForm.h"
 
-#include "drivers/LevelScale.h"
-
-namespace qvn::f1 {
-
-TColor ReadoutColor(ReadoutColour colour) {
-    switch (colour) {
-        case ReadoutColour::Black: return clBlack;
-        case ReadoutColour::Lime: return clLime;
-        case ReadoutColour::Yellow: return clYellow;
-        case ReadoutColour::Red: return clRed;
-    }
-    return clBlack;
-}
-
-void ApplyReadout(TLabel* readout, TButton* muteButton, const LevelReadout& shown) {
-    if (readout) {
-        if (shown.setsColours) {
-            readout->SetColor(ReadoutColor(shown.background));
-            readout->Font()->SetColor(ReadoutColor(shown.font));
-            readout->SetAlignment(shown.alignment == ReadoutAlignment::Center ? taCenter
-                                                                               : taRightJustify);
-        }
-        readout->SetCaption(shown.text);
-    }
-    if (muteButton && !shown.buttonCaption.empty()) muteButton->SetCaption(shown.buttonCaption);
-}
-
-void ShowLevelOrMute(int position, int mutePosition, TLabel* readout, TButton* muteButton, float dB) {
-    ApplyReadout(readout, muteButton, LevelOrMuteReadout(position, mutePosition, dB));
-}
-
-void ShowCreatedMuted(TLabel* readout) {
-    readout->SetAlignment(taCenter);
-    readout->SetColor(clYellow);
-    readout->Font()->SetColor(clRed);
-    readout->SetCaption("MUTE");
-}
-
-}  // namespace qvn::f1
-
-using namespace qvn::f1;
-
-// ------------------------------------------------------------ TLevelChannel
-
-int TLevelChannel::ClampedPosition() const {
-    int p = Bar->Position();
-    ClampToRange(&p, kMinPosition, kMutePosition);
-    return p;
-}
-
-void TLevelChannel::StoreLevelFromBar() { SetLevel(qvn::records::PositionToDb(ClampedPosition())); }
-
-void TLevelChannel::ShowMuted() {
-    Bar->SetPosition(kMutePosition);
-    const int p = ClampedPosition();
-    // One beyond the bottom always reads "MUTE".
-    ShowLevelOrMute(p + 1, kMutePosition, Readout, MuteButton, Level());
-    UpDown->SetPosition(p);
-    *Code = 0;
-}
-
-void TLevelChannel::ShowStored() {
-    Bar->SetPosition(DbToPosition(Level()));
-    const int p = ClampedPosition();
-    ShowLevelOrMute(p, kMutePosition, Readout, MuteButton, Level());
-    UpDown->SetPosition(p);
-    *Code = Convert(Level());
-}
-
-void TLevelChannel::ShowChange() {
-    SetMuted(0);
-    const int p = Bar->Position();
-    ShowLevelOrMute(p, kMutePosition, Readout, MuteButton, Level());
-    UpDown->SetPosition(p);
-    *Code = Convert(Level());
-}
-
 // ---------------------------------------------------------- TStereoLevelForm
 
+void TStereoLevelForm::AttachGroup(const TLevelPanel& group) {
+    Group = group;
+    LeftCh.Attach(group.Left, qvn::kit::kLevelScale);
+    RightCh.Attach(group.Right, qvn::kit::kLevelScale);
+}
+
 void TStereoLevelForm::ApplyZeroRule() {
-    LeftCh.ZeroButton->SetEnabled(LeftCh.Position() != ZeroPosition);
-    RightCh.ZeroButton->SetEnabled(!(RightCh.Position() == ZeroPosition || Ganged() == 1));
+    LeftCh.ApplyZeroRule();
+    RightCh.ApplyZeroRule(Ganged() == 1);
 }
 
 void TStereoLevelForm::MuteLeft() {
@@ -267,13 +196,13 @@ void TStereoLevelForm::ShowGanged() {
     RightCh.UpDown->SetPosition(LeftCh.UpDown->Position());
     RightCh.SetLevel(LeftCh.Level());
     RightCh.MuteButton->SetEnabled(false);
-    LinkButton->SetCaption("UnGang");
+    Group.GangButton->SetCaption("UnGang");
     RightCh.Bar->SetEnabled(false);
     RightCh.UpDown->SetEnabled(false);
     RightCh.ZeroButton->SetEnabled(false);
-    RightLabel->SetEnabled(false);
+    Group.Right.Label->SetEnabled(false);
     RightCh.Readout->SetEnabled(false);
-    LeftCh.ZeroButton->SetEnabled(LeftCh.Position() != ZeroPosition);
+    LeftCh.ApplyZeroRule();
     if (LeftCh.Muted() == 1) {
         RightCh.SetMuted(1);
         MuteRight();
@@ -284,12 +213,13 @@ void TStereoLevelForm::ShowGanged() {
 
 void TStereoLevelForm::ShowUnganged() {
     RightCh.MuteButton->SetEnabled(true);
-    LinkButton->SetCaption("Gang");
+    Group.GangButton->SetCaption("Gang");
     RightCh.Bar->SetEnabled(true);
     RightCh.UpDown->SetEnabled(true);
-    RightLabel->SetEnabled(true);
+    Group.Right.Label->SetEnabled(true);
     RightCh.Readout->SetEnabled(true);
-    const bool offZero = LeftCh.Position() != ZeroPosition;
+    // Both zero buttons follow the left bar, which the right one stood on.
+    const bool offZero = LeftCh.Scale->ZeroButtonEnabled(LeftCh.Position());
     LeftCh.ZeroButton->SetEnabled(offZero);
     RightCh.ZeroButton->SetEnabled(offZero);
 }
@@ -329,22 +259,15 @@ void TStereoLevelForm::ShowCreated() {
     LeftGainCode = 0;
     RightGainCode = 0;
     ChangeEnabled = 1;
-    LeftCh.Bar->SetPosition(MutePosition);
-    RightCh.Bar->SetPosition(MutePosition);
-    LeftCh.UpDown->SetPosition(MutePosition);
-    RightCh.UpDown->SetPosition(MutePosition);
-    ShowCreatedMuted(LeftCh.Readout);
-    ShowCreatedMuted(RightCh.Readout);
-    LeftCh.MuteButton->SetCaption("MUTE");
-    RightCh.MuteButton->SetCaption("MUTE");
-    LinkButton->SetCaption("UnGang");
-    for (TLabel* l : ScaleLabels) l->SetVisible(true);
+    LeftCh.ShowCreated();
+    RightCh.ShowCreated();
+    Group.GangButton->SetCaption("UnGang");
+    for (TLabel* l : Group.Scale.Label) l->SetVisible(true);
     RightCh.Bar->SetEnabled(false);
     RightCh.UpDown->SetEnabled(false);
     RightCh.Readout->SetEnabled(false);
     RightCh.MuteButton->SetEnabled(false);
     RightCh.ZeroButton->SetEnabled(false);
-    RightLabel->SetEnabled(false);
+    Group.Right.Label->SetEnabled(false);
     LeftCh.UpDown->SetEnabled(true);
-    LeftCh.ZeroButton->SetEnabled(true);
 }

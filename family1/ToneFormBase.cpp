@@ -1,9 +1,8 @@
 #include "family1/ToneFormBase.h"
 
 #include "bus/I2CForm.h"
-#include "drivers/Helpers.h"
-#include "drivers/Helpers.h"
 #include "family1/ToneTables.h"
+#include "windowkit/LevelReadouts.h"
 
 TToneFormBase::TToneFormBase(std::uint8_t address, TTone* toneBanks, int* bank)
     : ToneBanks(toneBanks), Bank(bank), Address(address) {}
@@ -26,17 +25,18 @@ bool TToneFormBase::SendI2CTrebleData() {
 
 void TToneFormBase::ChangeBass() {
     ShowLevel(BassReadout, Current().GetBass());
-    ZeroBassButton->SetEnabled(BassTrackBar->Position() != ZeroPosition);
+    ZeroBassButton->SetEnabled(
+        qvn::kit::kToneScale.ZeroButtonEnabled(BassTrackBar->Position()));
 }
 
 void TToneFormBase::ChangeTreble() {
     ShowLevel(TrebleReadout, Current().GetTreble());
-    ZeroTrebleButton->SetEnabled(TrebleTrackBar->Position() != ZeroPosition);
+    ZeroTrebleButton->SetEnabled(
+        qvn::kit::kToneScale.ZeroButtonEnabled(TrebleTrackBar->Position()));
 }
 
 void TToneFormBase::ChangeBassPosition() {
-    int position = BassTrackBar->Position();
-    ClampToRange(&position, 0, 72);
+    const int position = qvn::kit::kToneScale.Clamp(BassTrackBar->Position());
     BassUpDown->SetPosition(position);
     Current().SetBassFromPosition(position);
     ChangeBass();
@@ -44,8 +44,7 @@ void TToneFormBase::ChangeBassPosition() {
 }
 
 void TToneFormBase::ChangeTreblePosition() {
-    int position = TrebleTrackBar->Position();
-    ClampToRange(&position, 0, 72);
+    const int position = qvn::kit::kToneScale.Clamp(TrebleTrackBar->Position());
     TrebleUpDown->SetPosition(position);
     Current().SetTrebleFromPosition(position);
     ChangeTreble();
@@ -77,10 +76,10 @@ void TToneFormBase::ZeroTrebleControl() {
 void TToneFormBase::CloseButtonClick() { Hide(); }
 
 void TToneFormBase::MoveBarsToBank() {
-    const int bass = DbToPosition(Current().GetBass());
+    const int bass = qvn::kit::kToneScale.ToPosition(Current().GetBass());
     BassTrackBar->SetPosition(bass);
     BassUpDown->SetPosition(bass);
-    const int treble = DbToPosition(Current().GetTreble());
+    const int treble = qvn::kit::kToneScale.ToPosition(Current().GetTreble());
     TrebleTrackBar->SetPosition(treble);
     TrebleUpDown->SetPosition(treble);
 }

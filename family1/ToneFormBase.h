@@ -1,6 +1,6 @@
 #pragma once
 // TToneFormBase: what the first-family tone windows share: the two bars
-// (0..72, 0.5 dB a step, 36 is 0 dB) with their up-downs, zero buttons and
+// (on the window kit's tone scale) with their up-downs, zero buttons and
 // readouts, and the writes of bass (register 0x06) and treble (0x05). Each
 // model brings its own conversion from level to register code, its own
 // layout and its own activation.
@@ -11,10 +11,11 @@
 
 #include "drivers/Tone.h"
 #include "platform/components/Forms.h"
+#include "windowkit/BarScale.h"
 
 class TToneFormBase : public TForm {
 public:
-    // ---- components (forms/ToneLayout.h, placed by each model's layout) ----
+    // ---- components (BuildToneLayout, forms/ToneLayout.cpp) ----
     TPanel* TonePanel = nullptr;
     TLabel* ToneLabel = nullptr;
     TLabel* BassLabel = nullptr;
@@ -58,12 +59,16 @@ public:
     void CloseButtonClick();
 
 protected:
-    static constexpr int ZeroPosition = 36;
+    static constexpr int ZeroPosition = qvn::kit::kToneScale.Zero;
 
     // Edits toneBanks[*bank].
     TToneFormBase(std::uint8_t address, TTone* toneBanks, int* bank);
     // The bare form: edits a bank of its own.
     TToneFormBase();
+
+    // The shared controls and their handlers, in a fixed window of that
+    // size; `closeTop` places CLOSE.
+    void BuildToneLayout(const char* caption, int clientWidth, int clientHeight, int closeTop);
 
     TTone& Current();
     // Puts both bars and up-downs on the bank's levels. A bar that moves

@@ -7,9 +7,6 @@
 TVolumeForm7K1A::TVolumeForm7K1A(std::uint8_t address, TVolume* volumeBanks, int* bank,
                                  TComponent*)
     : TStereoLevelForm(address, bank), VolumeBanks(volumeBanks) {
-    MinPosition = 0;
-    MutePosition = 176;
-    ZeroPosition = 36;
     BuildLayout();
     ConnectChannels();
     OnCreate = [this] { FormCreate(); };
@@ -20,35 +17,12 @@ TVolumeForm7K1A::TVolumeForm7K1A(std::uint8_t address, TVolume* volumeBanks, int
 TVolume& TVolumeForm7K1A::Current() { return VolumeBanks[*Bank]; }
 
 void TVolumeForm7K1A::ConnectChannels() {
-    LeftCh.Bar = VolLTrackBar;
-    LeftCh.UpDown = LeftVolUpDown;
-    LeftCh.Readout = VolLReadout;
-    LeftCh.MuteButton = MuteVolLButton;
-    LeftCh.ZeroButton = ZeroVolLeftButton;
-    LeftCh.Level = [this] { return Current().GetLeftVolume(); };
-    LeftCh.SetLevel = [this](float dB) { Current().SetLeftVolume(dB); };
-    LeftCh.Muted = [this] { return Current().GetLeftMute(); };
-    LeftCh.SetMuted = [this](std::uint8_t m) { Current().SetLeftMute(m); };
-    LeftCh.Convert = [this](float dB) { return ConvertVolumeData(dB); };
-    LeftCh.Code = &LeftGainCode;
-
-    RightCh.Bar = VolRTrackBar;
-    RightCh.UpDown = RightVolUpDown;
-    RightCh.Readout = VolRReadout;
-    RightCh.MuteButton = MuteVolRButton;
-    RightCh.ZeroButton = ZeroVolRightButton;
-    RightCh.Level = [this] { return Current().GetRightVolume(); };
-    RightCh.SetLevel = [this](float dB) { Current().SetRightVolume(dB); };
-    RightCh.Muted = [this] { return Current().GetRightMute(); };
-    RightCh.SetMuted = [this](std::uint8_t m) { Current().SetRightMute(m); };
-    RightCh.Convert = [this](float dB) { return ConvertVolumeData(dB); };
-    RightCh.Code = &RightGainCode;
-
-    LinkButton = VolLinkButton;
-    RightLabel = VolRLabel;
-    ScaleLabels[0] = VolVUText1;
-    ScaleLabels[1] = VolVUText2;
-    ScaleLabels[2] = VolVUText3;
+    const std::function<TVolume&()> record = [this]() -> TVolume& { return Current(); };
+    const auto convert = [this](float dB) { return ConvertVolumeData(dB); };
+    LeftCh.BindRecord(record, &TVolume::GetLeftVolume, &TVolume::SetLeftVolume,
+                      &TVolume::GetLeftMute, &TVolume::SetLeftMute, convert, &LeftGainCode);
+    RightCh.BindRecord(record, &TVolume::GetRightVolume, &TVolume::SetRightVolume,
+                       &TVolume::GetRightMute, &TVolume::SetRightMute, convert, &RightGainCode);
 }
 
 void TVolumeForm7K1A::FormCreate() {

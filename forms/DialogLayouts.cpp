@@ -120,8 +120,8 @@ void LayoutFileOpenErrorDlgForm(TFileOpenErrorDlgForm* f) {
     f->ExistsLabel = Text(f, "1) The \"QVN OI.PDF\" file exists in the directory where this program resides.", 8,
                           88, w, 20, 16, fsBold, clBlue);
     f->ReaderLabel =
-        Text(f, "2) Adobe Acrobat Reader version 5.0 or greater has been installed.", 8, 112, w, 20, 16, fsBold, clBlue);
-    f->AssociatedLabel = Text(f, "3) \"PDF\" files are associated with Adobe Acrobat Reader within Windows.", 8, 136,
+        Text(f, "2) A PDF viewer has been installed.", 8, 112, w, 20, 16, fsBold, clBlue);
+    f->AssociatedLabel = Text(f, "3) \"PDF\" files are associated with the PDF viewer within the desktop.", 8, 136,
                               w, 20, 16, fsBold, clBlue);
     f->OKBtn = CloseButton(f, "CLOSE", (f->ClientWidth() - 75) / 2, 190, 75, true);
     f->OKBtn->OnClick = [f](TObject* s) { f->OKBtnClick(s); };

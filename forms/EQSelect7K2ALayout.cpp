@@ -48,6 +48,8 @@ void TEQSelectForm7K2A::BuildLayout() {
         TComboBox* box = *boxes[k] = new TComboBox(panel);
         box->SetName(std::string("EQSelectBox") + names[k]);
         box->SetBounds(24, 4, 129, 21);
+        // Pick-only: a typed name would be loaded at every keystroke.
+        box->SetStyle(csDropDownList);
         box->SetColor(clWhite);
         box->Font()->SetName("Arial");
         box->Font()->SetColor(clNavy);

@@ -4,26 +4,21 @@
 #include "forms/LevelPanelLayout.h"
 
 void TLoudnessForm7K2A::BuildLayout() {
-    SetCaption("7002 Loudness");
-    SetBorderStyle(bsSingle);
-    SetBorderIcons(biSystemMenu | biMinimize);
-    SetLeft(602);
-    SetTop(362);
-    SetClientWidth(161);
-    SetClientHeight(283);
+    qvn::kit::FixedWindow(this, "7002 Loudness", 602, 362, 161, 283);
 
     TLevelPanelSpec spec;
     spec.width = 161;
     spec.height = 283;
     spec.title = "LOUDNESS";
     const TLevelPanel p = BuildLevelPanel(this, spec);
+    AttachGroup(p);
     LoudnessPanel = p.Panel;
     LoudnessLabel = p.Title;
-    LoudnessLLabel = p.Left.ChannelLabel;
-    LoudnessRLabel = p.Right.ChannelLabel;
-    LoudnessVUText1 = p.Scale[0];
-    LoudnessVUText2 = p.Scale[1];
-    LoudnessVUText3 = p.Scale[2];
+    LoudnessLLabel = p.Left.Label;
+    LoudnessRLabel = p.Right.Label;
+    LoudnessVUText1 = p.Scale.Label[0];
+    LoudnessVUText2 = p.Scale.Label[1];
+    LoudnessVUText3 = p.Scale.Label[2];
     LoudnessLTrackBar = p.Left.Bar;
     LoudnessRTrackBar = p.Right.Bar;
     LeftLoudnessUpDown = p.Left.UpDown;

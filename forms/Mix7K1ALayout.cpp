@@ -3,13 +3,7 @@
 #include "forms/LevelPanelLayout.h"
 
 void TMixerForm7K1A::BuildLayout() {
-    SetCaption("7001 Mixer");
-    SetBorderStyle(bsSingle);
-    SetBorderIcons(biSystemMenu | biMinimize);
-    SetLeft(558);
-    SetTop(2);
-    SetClientWidth(169);
-    SetClientHeight(331);
+    qvn::kit::FixedWindow(this, "7001 Mixer", 558, 2, 169, 331);
 
     TLevelPanelSpec spec;
     spec.width = 169;
@@ -19,14 +13,15 @@ void TMixerForm7K1A::BuildLayout() {
     spec.rightCaption = "CH2";
     spec.gangButton = false;
     spec.scaleVisible = true;
-    const TLevelPanel p = BuildLevelPanel(this, spec);
+    Group = BuildLevelPanel(this, spec);
+    const TLevelPanel& p = Group;
     MixerPanel = p.Panel;
     MixerLabel = p.Title;
-    CH1Label = p.Left.ChannelLabel;
-    CH2Label = p.Right.ChannelLabel;
-    MixerVUText1 = p.Scale[0];
-    MixerVUText2 = p.Scale[1];
-    MixerVUText3 = p.Scale[2];
+    CH1Label = p.Left.Label;
+    CH2Label = p.Right.Label;
+    MixerVUText1 = p.Scale.Label[0];
+    MixerVUText2 = p.Scale.Label[1];
+    MixerVUText3 = p.Scale.Label[2];
     Mix1TrackBar = p.Left.Bar;
     Mix2TrackBar = p.Right.Bar;
     Mix1UpDown = p.Left.UpDown;

@@ -4,19 +4,12 @@
 #include "forms/LevelPanelLayout.h"
 
 void TMixerForm7K2A::BuildLayout() {
-    SetCaption("ZVA7002 Mixer");
-    SetBorderStyle(bsSingle);
-    SetBorderIcons(biSystemMenu | biMinimize);
-    SetLeft(560);
-    SetTop(3);
-    SetClientWidth(459);
-    SetClientHeight(328);
+    qvn::kit::FixedWindow(this, "ZVA7002 Mixer", 560, 3, 459, 328);
 
     MainMixerPanel = new TPanel(this);
     MainMixerPanel->SetBounds(0, 0, 459, 328);
     MainMixerPanel->SetBevelOuter(bvNone);
 
-    TLevelPanel panels[3];
     const char* titles[3] = {"SDIN 1", "SDIN 2", "ADC"};
     for (int m = 0; m < 3; ++m) {
         TLevelPanelSpec spec;
@@ -28,36 +21,34 @@ void TMixerForm7K2A::BuildLayout() {
         spec.gangCaption = "Gang";
         spec.closeButton = false;
         spec.scaleVisible = true;
-        panels[m] = BuildLevelPanel(MainMixerPanel, spec);
+        Mixers[m].Group = BuildLevelPanel(MainMixerPanel, spec);
     }
-    closeButton = new TButton(MainMixerPanel);
-    closeButton->SetBounds(192, 302, 75, 22);
-    closeButton->SetCaption("CLOSE");
+    closeButton = qvn::kit::CloseButton(MainMixerPanel, {192, 302, 75, 22});
 
-    const TLevelPanel& p1 = panels[0];
-    const TLevelPanel& p2 = panels[1];
-    const TLevelPanel& p3 = panels[2];
+    const TLevelPanel& p1 = Mixers[0].Group;
+    const TLevelPanel& p2 = Mixers[1].Group;
+    const TLevelPanel& p3 = Mixers[2].Group;
     Mixer1Panel = p1.Panel;
     Mixer2Panel = p2.Panel;
     Mixer3Panel = p3.Panel;
     MixerLabel = p1.Title;
     Label8 = p2.Title;
     Label16 = p3.Title;
-    M1CH1Label = p1.Left.ChannelLabel;
-    M1CH2Label = p1.Right.ChannelLabel;
-    M2CH1Label = p2.Left.ChannelLabel;
-    M2CH2Label = p2.Right.ChannelLabel;
-    M3CH1Label = p3.Left.ChannelLabel;
-    M3CH2Label = p3.Right.ChannelLabel;
-    M1VUText1 = p1.Scale[0];
-    M1VUText2 = p1.Scale[1];
-    M1VUText3 = p1.Scale[2];
-    M2VUText1 = p2.Scale[0];
-    M2VUText2 = p2.Scale[1];
-    M2VUText3 = p2.Scale[2];
-    M3VUText1 = p3.Scale[0];
-    M3VUText2 = p3.Scale[1];
-    M3VUText3 = p3.Scale[2];
+    M1CH1Label = p1.Left.Label;
+    M1CH2Label = p1.Right.Label;
+    M2CH1Label = p2.Left.Label;
+    M2CH2Label = p2.Right.Label;
+    M3CH1Label = p3.Left.Label;
+    M3CH2Label = p3.Right.Label;
+    M1VUText1 = p1.Scale.Label[0];
+    M1VUText2 = p1.Scale.Label[1];
+    M1VUText3 = p1.Scale.Label[2];
+    M2VUText1 = p2.Scale.Label[0];
+    M2VUText2 = p2.Scale.Label[1];
+    M2VUText3 = p2.Scale.Label[2];
+    M3VUText1 = p3.Scale.Label[0];
+    M3VUText2 = p3.Scale.Label[1];
+    M3VUText3 = p3.Scale.Label[2];
     M1Ch1TrackBar = p1.Left.Bar;
     M1Ch2TrackBar = p1.Right.Bar;
     M2Ch1TrackBar = p2.Left.Bar;
@@ -92,8 +83,9 @@ void TMixerForm7K2A::BuildLayout() {
     Mixer2GangButton = p2.GangButton;
     Mixer3GangButton = p3.GangButton;
 
-    for (const TLevelPanel& p : panels) {
-        for (const TLevelPanelColumn* c : {&p.Left, &p.Right}) {
+    for (const TStereoMixer& mx : Mixers) {
+        const TLevelPanel& p = mx.Group;
+        for (const TBarControls* c : {&p.Left, &p.Right}) {
             c->Bar->OnChange = [this](TObject* s) { ChangeMixPosition(s); };
             c->UpDown->OnClick = [this](TObject* s, TUDBtnType) { MixUpDownChange(s); };
             c->ZeroButton->OnClick = [this](TObject* s) { ZeroMixer(s); };

@@ -1,16 +1,12 @@
 // The bass and treble window of a model-2 or model-4 chip, with its bass
 // and treble table panel under the readouts.
 #include "family1/Tone7K2A.h"
-#include "forms/ToneLayout.h"
+#include "windowkit/Layout.h"
 
 void TToneForm7K2A::BuildLayout() {
-    SetCaption("ZVA7002 Tone");
-    BuildToneControls(this, 167, 331, 304);
+    BuildToneLayout("ZVA7002 Tone", 167, 331, 304);
 
-    BTPanel = new TPanel(TonePanel);
-    BTPanel->SetBounds(4, 240, 159, 62);
-    BTPanel->SetBevelOuter(bvLowered);
-    BTPanel->SetColor(clSilver);
+    BTPanel = qvn::kit::Panel(TonePanel, {4, 240, 159, 62});
 
     NormalOperationButton = new TRadioButton(BTPanel);
     NormalOperationButton->SetBounds(6, 4, 140, 17);
@@ -24,7 +20,6 @@ void TToneForm7K2A::BuildLayout() {
     BT_ComboBox = new TComboBox(BTPanel);
     BT_ComboBox->SetBounds(6, 38, 147, 21);
 
-    BindToneControls(this);
     NormalOperationButton->OnClick = [this] { NormalOperationButtonClick(); };
     DownLoadButton->OnClick = [this] { DownLoadButtonClick(); };
 }

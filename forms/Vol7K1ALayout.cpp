@@ -3,26 +3,21 @@
 #include "forms/LevelPanelLayout.h"
 
 void TVolumeForm7K1A::BuildLayout() {
-    SetCaption("7001 Volume");
-    SetBorderStyle(bsSingle);
-    SetBorderIcons(biSystemMenu | biMinimize);
-    SetLeft(381);
-    SetTop(2);
-    SetClientWidth(169);
-    SetClientHeight(331);
+    qvn::kit::FixedWindow(this, "7001 Volume", 381, 2, 169, 331);
 
     TLevelPanelSpec spec;
     spec.width = 169;
     spec.height = 331;
     spec.title = "VOLUME";
     const TLevelPanel p = BuildLevelPanel(this, spec);
+    AttachGroup(p);
     VolumePanel = p.Panel;
     VolumeLabel = p.Title;
-    VolLLabel = p.Left.ChannelLabel;
-    VolRLabel = p.Right.ChannelLabel;
-    VolVUText1 = p.Scale[0];
-    VolVUText2 = p.Scale[1];
-    VolVUText3 = p.Scale[2];
+    VolLLabel = p.Left.Label;
+    VolRLabel = p.Right.Label;
+    VolVUText1 = p.Scale.Label[0];
+    VolVUText2 = p.Scale.Label[1];
+    VolVUText3 = p.Scale.Label[2];
     VolLTrackBar = p.Left.Bar;
     VolRTrackBar = p.Right.Bar;
     LeftVolUpDown = p.Left.UpDown;

@@ -19,15 +19,21 @@ DocumentOpener& Opener() {
     return opener;
 }
 
-bool StartXdgOpen(const std::string& path) {
+bool RunXdgOpen(const std::string& path) {
     if (path.empty()) return false;
     // A name starting with "-" would be taken as an option by the opener.
     std::string arg = path;
     if (arg[0] == '-') arg = "./" + arg;
-    // startDetached runs the program directly with an argument list (no shell)
-    // and reports whether it could be started; the child is not left a zombie.
-    return QProcess::startDetached(QStringLiteral("xdg-open"),
-                                   QStringList{QString::fromStdString(arg)});
+    // The program runs directly with an argument list (no shell). Only its
+    // exit status tells whether a viewer took the document: without one
+    // xdg-open starts fine and then fails.
+    QProcess opener;
+    opener.setStandardInputFile(QProcess::nullDevice());
+    opener.setProcessChannelMode(QProcess::ForwardedChannels);
+    opener.start(QStringLiteral("xdg-open"), QStringList{QString::fromStdString(arg)});
+    if (!opener.waitForStarted(-1)) return false;
+    opener.waitForFinished(-1);
+    return opener.exitStatus() == QProcess::NormalExit && opener.exitCode() == 0;
 }
 }  // namespace
 
@@ -38,7 +44,7 @@ bool OpenDocument(const std::string& path) {
         opener = Opener();
     }
     if (opener) return opener(path);
-    return StartXdgOpen(path);
+    return RunXdgOpen(path);
 }
 
 DocumentOpener SetDocumentOpener(DocumentOpener opener) {

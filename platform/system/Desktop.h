@@ -5,8 +5,9 @@
 
 namespace qvn::sys {
 
-// Starts the desktop's opener (xdg-open) with `path` as its single argument,
-// never through a shell; true when the opener could be started.
+// Runs the desktop's opener (xdg-open) with `path` as its single argument,
+// never through a shell, and waits for it to end; true when it reports that
+// the document went to a viewer (exit status 0).
 bool OpenDocument(const std::string& path);
 // Tests replace the opener; nullptr restores the real one.
 using DocumentOpener = std::function<bool(const std::string&)>;

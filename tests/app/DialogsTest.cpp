@@ -88,9 +88,9 @@ TEST_F(Dialogs, FileOpenErrorDialog) {
     EXPECT_EQ(d->VerifyLabel->Caption(), "VERIFY:");
     EXPECT_EQ(d->ExistsLabel->Caption(),
               "1) The \"QVN OI.PDF\" file exists in the directory where this program resides.");
-    EXPECT_EQ(d->ReaderLabel->Caption(), "2) Adobe Acrobat Reader version 5.0 or greater has been installed.");
-    EXPECT_EQ(d->AssociatedLabel->Caption(),
-              "3) \"PDF\" files are associated with Adobe Acrobat Reader within Windows.");
+    // The requirement lines name the desktop's viewer, as on this platform.
+    EXPECT_EQ(d->ReaderLabel->Caption(), "2) A PDF viewer has been installed.");
+    EXPECT_EQ(d->AssociatedLabel->Caption(), "3) \"PDF\" files are associated with the PDF viewer within the desktop.");
     for (TLabel* l : {d->ReadErrorLabel, d->CouldNotOpenLabel}) EXPECT_EQ(l->Font()->Color(), clRed);
     for (TLabel* l : {d->VerifyLabel, d->ExistsLabel, d->ReaderLabel, d->AssociatedLabel})
         EXPECT_EQ(l->Font()->Color(), clBlue);

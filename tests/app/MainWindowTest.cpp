@@ -285,6 +285,40 @@ TEST_F(MainWindow, HelpOpensTheManualOfTheWorkingFolderOrShowsTheFileOpenError) 
     qvn::sys::SetDocumentOpener(old);
 }
 
+// The desktop's own opener: a stand-in xdg-open first on PATH that ends as
+// the real one does when no viewer can show the document (3: no tool found,
+// 4: the action failed), or shows it (0).
+TEST_F(MainWindow, HelpWithAManualButNoViewerShowsTheFileOpenError) {
+    StartTwoFakes();
+    auto old = qvn::sys::SetDocumentOpener(nullptr);
+    scratch.Write("QVN OI.PDF", "%PDF-1.4\n");
+    std::filesystem::create_directories(scratch.Path() / "bin");
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (scratch.Path() / "bin").string().append(":").append(oldPath).c_str(), 1);
+    const struct {
+        int exitCode;
+        bool dialog;
+    } cases[] = {{3, true}, {4, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exitCode);
+        scratch.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.arg\"\nexit " +
+                                          std::to_string(c.exitCode) + "\n");
+        std::filesystem::permissions(scratch.Path() / "bin/xdg-open", std::filesystem::perms::owner_all);
+        std::vector<std::string> dialogs;
+        qvn::testing::WhenModal([&](TForm* f) {
+            dialogs.push_back(f->Caption());
+            Click(FileOpenErrorDlgForm->OKBtn);
+        });
+        ASSERT_TRUE(Click(QV_MAIN->HelpButton));
+        EXPECT_EQ(std::filesystem::path(scratch.Read("bin/xdg-open.arg")),
+                  std::filesystem::canonical(scratch.Path()) / "QVN OI.PDF");
+        EXPECT_EQ(dialogs, c.dialog ? std::vector<std::string>{"Dialog"} : std::vector<std::string>{});
+        qvn::testing::ResetSeams();  // a script left unused
+    }
+    setenv("PATH", oldPath.c_str(), 1);
+    qvn::sys::SetDocumentOpener(old);
+}
+
 TEST_F(MainWindow, SclAdjustShowsTheBusMastersWindow) {
     StartTwoFakes();
     EXPECT_FALSE(I2CForm->Visible());

@@ -3,6 +3,11 @@
 // addressing loops, the write-cycle waits on the fake clock and the reports.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -31,14 +36,26 @@ namespace {
 
 using Frames = std::vector<Bytes>;
 
+// True when the display (the offscreen platform's picture of the window)
+// shows the form as it draws itself now, that is, nothing waits to be painted.
+bool DisplayShowsCurrentLook(TForm* form) {
+    QWidget* window = form->QtWidget()->window();
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage now = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return !shown.isNull() && shown == now;
+}
+
 // Sees what the window shows while a byte is being written.
 class WindowSpy final : public SimSlave {
 public:
     TEPROMForm* form = nullptr;
     std::vector<std::string> buttonCaptions;
     std::vector<bool> buttonEnabled;
+    bool paintedAtFirstByte = false;
     void OnStart() override {
         if (!form) return;
+        if (buttonCaptions.empty()) paintedAtFirstByte = DisplayShowsCurrentLook(form);
         buttonCaptions.push_back(form->WriteToEEPROM->Caption());
         buttonEnabled.push_back(form->WriteToEEPROM->Enabled());
     }
@@ -306,6 +323,8 @@ TEST_F(EepromFormTest, EepromWriteProgramsTheImageByteForByte) {
         ASSERT_FALSE(spy.buttonCaptions.empty());
         EXPECT_EQ(spy.buttonCaptions.front(), "WORKING");
         EXPECT_FALSE(spy.buttonEnabled.front());
+        // ... and the user sees it before the first byte goes out.
+        EXPECT_TRUE(spy.paintedAtFirstByte);
 
         ASSERT_EQ(ShownMessages().size(), 1u);
         EXPECT_EQ(ShownMessages()[0].text, "EEPROM Done");

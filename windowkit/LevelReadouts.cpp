@@ -1,7 +1,44 @@
-// The level readouts on the component layer's labels and buttons.
-#include "drivers/Helpers.h"
-#include "platform/components/Components.h"
+#include "windowkit/LevelReadouts.h"
 
+#include "platform/components/Components.h"
+#include "platform/system/Numbers.h"
+
+std::string LevelText(float db) { return qvn::sys::Format("%2.1f dB", static_cast<double>(db)); }
+
+std::string GraphicEQLevelText(float db, std::uint8_t withDecimals) {
+    return withDecimals == 1 ? qvn::sys::Format("%2.1fdB", static_cast<double>(db))
+                             : qvn::sys::Format("%2.0f", static_cast<double>(db));
+}
+
+LevelReadout LevelOrMuteReadout(int value, int limit, float db) {
+    LevelReadout r;
+    if (value > limit) {
+        r.text = "MUTE";
+        r.background = ReadoutColour::Yellow;
+        r.font = ReadoutColour::Red;
+        r.alignment = ReadoutAlignment::Center;
+        r.buttonCaption = "UnMute";
+        r.muted = 1;
+    } else {
+        r = LevelReadoutOf(db);
+        r.buttonCaption = "Mute";
+        r.muted = 0;
+    }
+    return r;
+}
+
+LevelReadout LevelReadoutOf(float db) {
+    LevelReadout r;
+    r.text = LevelText(db);
+    return r;
+}
+
+LevelReadout GraphicEQLevelReadout(float db, std::uint8_t keepColours, std::uint8_t withDecimals) {
+    LevelReadout r;
+    r.text = GraphicEQLevelText(db, withDecimals);
+    r.setsColours = keepColours != 1;
+    return r;
+}
 namespace {
 TColor ToColor(ReadoutColour c) {
     switch (c) {
@@ -40,4 +77,11 @@ void ShowLevel(TLabel* label, float db) { ApplyLevelReadout(LevelReadoutOf(db), 
 
 void ShowGraphicEQLevel(TLabel* label, float db, std::uint8_t keepColours, std::uint8_t withDecimals) {
     ApplyLevelReadout(GraphicEQLevelReadout(db, keepColours, withDecimals), label);
+}
+
+void ShowCreatedMuted(TLabel* label) {
+    label->SetAlignment(taCenter);
+    label->SetColor(clYellow);
+    label->Font()->SetColor(clRed);
+    label->SetCaption("MUTE");
 }

@@ -1,0 +1,15 @@
+#include "drivers/DriverWindows.h"
+
+#include "platform/components/Forms.h"
+
+void CloseDeviceWindows(std::initializer_list<TForm*> forms) {
+    for (TForm* f : forms) HideDeviceWindow(f);
+    for (TForm* f : forms) CloseDeviceWindow(f);
+}
+
+void CreateDeviceButtons(const TZVA7000& driver, std::span<const TDeviceButtonRow> rows) {
+    TDriverHost& host = DriverHost();
+    const int position = driver.DeviceIndex[0];
+    const int box = DeviceGroupBoxIndex(position, host.Index7100(), host.Index7116());
+    for (const TDeviceButtonRow& r : rows) host.CreateDeviceButton(r.kind, box, position, r.caption, r.top);
+}

@@ -1,0 +1,36 @@
+#include "family2/ZOPFormPage1.h"
+
+#include "app/DeviceTable.h"
+#include "family2/ZOPFormPage2.h"
+
+TZOPFormPage1* ZOPFormPage1 = nullptr;
+
+TZOPFormPage1::TZOPFormPage1() : TZOPFormPage1(0, 0, "1st 7100 Page 1", 0) {}
+
+TZOPFormPage1::TZOPFormPage1(std::uint8_t address, int deviceIndex, const std::string& caption, int offset,
+                             TComponent*)
+    : TZOPPage(Design(), address, deviceIndex, caption, offset) {
+    BuildBlocks();
+    Create();
+}
+
+TZOPPage* TZOPFormPage1::SamePageAt(int position) const { return ZOPPage1[position]; }
+TZOPPage* TZOPFormPage1::OtherPageAt(int position) const { return ZOPPage2[position]; }
+
+// Every RD and BQ4 button selects the page's own chip first: a window left
+// on the chip it was last selected for would edit another chip's registers
+// from this chip's page.
+void TZOPFormPage1::RDButtonClick(int) {
+    // The three-channel delay window (ThreeChDelayForm): SelectDevice with
+    // DeviceIndex and Caption(), then shown. Joined when the window exists.
+}
+
+void TZOPFormPage1::BQ4ButtonClick(int) {
+    // The BQ4 window (BQ4_7100Form): SelectDevice, then shown. Joined when
+    // the window exists.
+}
+
+void TZOPFormPage1::BQ12ButtonClick(int) {
+    // The BQ12 window (BQ12_7100Form): SelectDevice, then shown. Joined when
+    // the window exists.
+}

@@ -1,0 +1,71 @@
+#include "family2/ZOPFormPage2.h"
+
+#include <cstring>
+
+#include "app/DeviceTable.h"
+#include "family2/ZOPFormPage1.h"
+
+TZOPFormPage2* ZOPFormPage2 = nullptr;
+
+TZOPFormPage2::TZOPFormPage2() : TZOPFormPage2(0, 0, "1st 7100 Page 2", 0) {}
+
+TZOPFormPage2::TZOPFormPage2(std::uint8_t address, int deviceIndex, const std::string& caption, int offset,
+                             TComponent*)
+    : TZOPPage(Design(), address, deviceIndex, caption, offset) {
+    BuildBlocks();
+    Create();
+}
+
+TZOPPage* TZOPFormPage2::SamePageAt(int position) const { return ZOPPage2[position]; }
+TZOPPage* TZOPFormPage2::OtherPageAt(int position) const { return ZOPPage1[position]; }
+
+void TZOPFormPage2::ResetNodeLabels() {
+    TZOPPage::ResetNodeLabels();
+    for (TBitBtn* b : DitherButtons) b->Font()->SetColor(clBlack);
+}
+
+void TZOPFormPage2::LightNode(int row) {
+    const qvn::family2::GainNodeRow& r = qvn::family2::kGainNodeTable[std::size_t(row)];
+    static const char* const kDither[3] = {"Dither1", "Dither2", "Dither3"};
+    for (int i = 0; i < 3; ++i)
+        if (std::strcmp(r.Source, kDither[i]) == 0) {
+            DitherButtons[std::size_t(i)]->Font()->SetColor(clLime);
+            LightText(r.Destination);
+            return;
+        }
+    TZOPPage::LightNode(row);
+}
+
+// The detail windows join here once they exist: each is selected for this
+// page's chip (DeviceIndex, Caption()) and then shown or brought to the front.
+
+void TZOPFormPage2::BTButtonClick(int) {
+    // Treble7100Form selected, then Bass7100Form; treble shown, then bass.
+}
+
+void TZOPFormPage2::VolButtonClick(int) {
+    // Vol7100Form selected and shown, then CheckChannelRadio on its Ch1 to
+    // Ch3 radio buttons for channel n.
+}
+
+void TZOPFormPage2::LoudButtonClick(int) {
+    // Loudness7100Form selected, SelectChannel(n), shown, then
+    // CheckChannelRadio on its Ch1 to Ch3 radio buttons.
+}
+
+void TZOPFormPage2::DRCButtonClick(int) {
+    // DRCE7100Form selected, SelectChannel(1) for DRC1,2 or (3) for DRC3,
+    // shown, then CheckChannelRadio on "Ch 1, 2" and "Ch 3".
+}
+
+void TZOPFormPage2::DitherButtonClick(int) {
+    // Dither7100Form selected and shown.
+}
+
+void TZOPFormPage2::DelayButtonClick(int) {
+    // ThreeChDelayForm selected and shown.
+}
+
+void TZOPFormPage2::SpectAnalBitBtnClick() {
+    // SpectrumAnalyzerForm selected and shown.
+}
