@@ -51,9 +51,11 @@ constexpr int kReadings = 3;
 constexpr double kWaitUs = 1000.0;
 constexpr double kClockPulseUs = 10.0;
 // A block of polls timed for the waits' count lasts at least this long, so
-// that the stopwatch's own cost hardly shows in the cost of one poll.
+// that the stopwatch's own cost hardly shows in the cost of one poll. On any
+// real clock the largest block lasts longer than that; a clock on which it
+// does not cannot time a poll.
 constexpr double kPollBlockUs = 50.0;
-constexpr int64_t kMaxPollBlock = int64_t{1} << 20;
+constexpr int64_t kMaxPollBlock = int64_t{1} << 16;
 // Floors of the SCL phases: standard-mode I2C's least low and high times.
 // Counted from after one edge's write to before the next one's, a held
 // phase also has that write in it.
@@ -373,7 +375,15 @@ void TI2CBusMaster::PulseResetLine() {
 
 void TI2CBusMaster::ClearBusErrors() {
     int32_t count = 0;
-    if (CalibratePollCount(kWaitUs, count)) AckWaitCount = count;
+    unsigned int steps = 0;
+    double frequency = 0;
+    if (CalibratePollCount(kWaitUs, count)) {
+        AckWaitCount = count;
+    } else if (CalibrateLoopCount(kWaitUs, steps, frequency)) {
+        // A clock that no poll moves cannot time one: the pulse's count for
+        // the same time still re-arms the bus.
+        AckWaitCount = static_cast<int32_t>(std::min<unsigned int>(steps, kMaxCount));
+    }
     StretchWaitCount = AckWaitCount;
 }
 
@@ -553,7 +563,7 @@ int TI2CBusMaster::CalibratePollCount(double targetMicroseconds, int32_t& count)
             if (least >= kPollBlockUs || polls >= kMaxPollBlock) break;
             polls *= 2;
         }
-        if (!(least > 0)) return 0;  // a clock that stands still
+        if (!(least >= kPollBlockUs)) return 0;  // keep the counts
         double c = std::ceil(targetMicroseconds / (least / static_cast<double>(polls)));
         count = c >= static_cast<double>(kMaxCount) ? static_cast<int32_t>(kMaxCount)
                                                     : std::max<int32_t>(1, static_cast<int32_t>(c));
