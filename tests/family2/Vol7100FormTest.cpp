@@ -293,3 +293,13 @@ TEST_F(VolumeWindow, PageTwoVolButtonOpensTheWindowOnItsChip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VolumeWindow, PageLoadHidesTheWindowFirst) {
+    ASSERT_TRUE(window->Visible());
+    ZOPPage2[0]->HideDetailWindows();
+    EXPECT_FALSE(window->Visible());
+}
+
+}  // namespace
