@@ -10,6 +10,7 @@
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
 #include "family2/GainFormUnit.h"
+#include "family2/SpectrumView.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -31,7 +32,7 @@ namespace {
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
 //   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
 //   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
-//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (11 to 18 and 21 to 23 not yet),
+//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (11 to 18 not yet),
 //   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
@@ -56,6 +57,9 @@ void CreateGlobalWindows() {
     GainForm = Application->CreateForm<TGainForm>();
     ZOPFormPage1 = Application->CreateForm<TZOPFormPage1>();
     ZOPFormPage2 = Application->CreateForm<TZOPFormPage2>();
+    SA10Form = Application->CreateForm<TSA10Form>();
+    SA_LR_Form = Application->CreateForm<TSA_LR_Form>();
+    SA_VUForm = Application->CreateForm<TSA_VUForm>();
     ConfigData7100Form = new TConfigData7100Form();
     HexConvertForm = Application->CreateForm<THexConvertForm>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
@@ -76,6 +80,9 @@ void DestroyGlobalWindows() {
     DeleteWindow(FileOpenErrorDlgForm);
     DeleteWindow(HexConvertForm);
     DeleteWindow(ConfigData7100Form);
+    DeleteWindow(SA_VUForm);
+    DeleteWindow(SA_LR_Form);
+    DeleteWindow(SA10Form);
     DeleteWindow(ZOPFormPage2);
     DeleteWindow(ZOPFormPage1);
     DeleteWindow(GainForm);
