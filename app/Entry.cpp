@@ -10,7 +10,7 @@
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
 #include "family2/GainFormUnit.h"
-#include "family2/SpectrumView.h"
+#include "family2/SAView.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"

@@ -17,7 +17,7 @@
 #include "bus/PortAccess.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7000.h"
-#include "family2/SpectrumView.h"
+#include "family2/SAView.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
 #include "platform/system/Desktop.h"

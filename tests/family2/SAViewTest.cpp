@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/AppFixture.h"
-#include "family2/SpectrumView.h"
+#include "family2/SAView.h"
 #include "platform/components/Graphics.h"
 #include "regmap/ConfigData7100.h"
 

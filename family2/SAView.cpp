@@ -1,7 +1,7 @@
-#include "family2/SpectrumView.h"
+#include "family2/SAView.h"
 
 #include "app/DeviceTable.h"
-#include "family2/SpectrumViewKind.h"
+#include "family2/SAViewKind.h"
 #include "platform/components/Controls.h"
 #include "regmap/ConfigData7100.h"
 

@@ -1,8 +1,8 @@
 // The spectrum views: white windows with a picture behind the bars that
 // fades from green at the bottom through yellow to orange at the top, bars
 // that the user cannot move, and band labels under them.
-#include "family2/SpectrumView.h"
-#include "family2/SpectrumViewKind.h"
+#include "family2/SAView.h"
+#include "family2/SAViewKind.h"
 #include "platform/components/Controls.h"
 #include "platform/components/Graphics.h"
 
