@@ -11,6 +11,8 @@
 #include "drivers/HexConverts.h"
 #include "family2/GainFormUnit.h"
 #include "family2/SAView.h"
+#include "family2/Tone7100Unit.h"
+#include "family2/Vol7100Unit.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -32,7 +34,7 @@ namespace {
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
 //   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
 //   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
-//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (11 to 18 not yet),
+//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (14 to 18 not yet),
 //   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
@@ -55,6 +57,10 @@ void CreateGlobalWindows() {
     EPROMForm = Application->CreateForm<TEPROMForm>();
     ChartForm = Application->CreateForm<TChartForm>();
     GainForm = Application->CreateForm<TGainForm>();
+    // Made before the demo panel: their start levels skip its absent bars.
+    Vol7100Form = Application->CreateForm<TVol7100Form>();
+    Bass7100Form = Application->CreateForm<TBass7100Form>();
+    Treble7100Form = Application->CreateForm<TTreble7100Form>();
     ZOPFormPage1 = Application->CreateForm<TZOPFormPage1>();
     ZOPFormPage2 = Application->CreateForm<TZOPFormPage2>();
     SA10Form = Application->CreateForm<TSA10Form>();
@@ -85,6 +91,9 @@ void DestroyGlobalWindows() {
     DeleteWindow(SA10Form);
     DeleteWindow(ZOPFormPage2);
     DeleteWindow(ZOPFormPage1);
+    DeleteWindow(Treble7100Form);
+    DeleteWindow(Bass7100Form);
+    DeleteWindow(Vol7100Form);
     DeleteWindow(GainForm);
     DeleteWindow(ChartForm);
     DeleteWindow(EPROMForm);
