@@ -113,7 +113,7 @@ void TZOPPage::ForMatchingPositions(TObject* sender, TBitBtn* TZOPPage::*button,
         } catch (const std::exception&) {
             // The chip's pages go out of sight; the other positions still get
             // their turn.
-            if (page) page->Hide();
+            page->Hide();
             if (TZOPPage* other = OtherPageAt(i)) other->Hide();
             DriverHost().ShowLowResourcesWarning();
         }
