@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/DeviceTable.h"
+#include "family2/Dither7100Unit.h"
 #include "family2/ZOPFormPage1.h"
 
 TZOPFormPage2* ZOPFormPage2 = nullptr;
@@ -59,7 +60,8 @@ void TZOPFormPage2::DRCButtonClick(int) {
 }
 
 void TZOPFormPage2::DitherButtonClick(int) {
-    // Dither7100Form selected and shown.
+    if (!Dither7100Form) return;
+    if (Dither7100Form->SelectDevice(DeviceIndex, Caption())) Dither7100Form->Show();
 }
 
 void TZOPFormPage2::DelayButtonClick(int) {
