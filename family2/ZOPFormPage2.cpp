@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/DeviceTable.h"
+#include "family2/DelayForms.h"
 #include "family2/ZOPFormPage1.h"
 
 TZOPFormPage2* ZOPFormPage2 = nullptr;
@@ -63,7 +64,9 @@ void TZOPFormPage2::DitherButtonClick(int) {
 }
 
 void TZOPFormPage2::DelayButtonClick(int) {
-    // ThreeChDelayForm selected and shown.
+    if (!ThreeChDelayForm) return;
+    ThreeChDelayForm->SelectDevice(DeviceIndex, Caption());
+    ThreeChDelayForm->Show();
 }
 
 void TZOPFormPage2::SpectAnalBitBtnClick() {
