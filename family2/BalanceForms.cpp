@@ -1,7 +1,9 @@
 #include "family2/BalanceForms.h"
 
 #include <algorithm>
+#include <array>
 
+#include "family2/DemoLinks.h"
 #include "windowkit/BarScale.h"
 #include "windowkit/LevelReadouts.h"
 
@@ -112,14 +114,40 @@ void TBalanceForm::ZeroAllBitBtnClick() {
 
 void TBalanceForm::CloseBitBtnClick() { Hide(); }
 
+// The bars of a global balance window in the order a demo link gives them;
+// 0 dB for every bar while there is no such window.
+template <std::size_t N>
+std::array<int, N> GlobalPositions(const TBalanceForm* global, const std::array<TSurround, N>& order) {
+    std::array<int, N> p{};
+    for (std::size_t i = 0; i < N; ++i) p[i] = global ? global->Position(order[i]) : kTrimScale.Zero;
+    return p;
+}
+
 TThreeChBalanceForm::TThreeChBalanceForm() : TThreeChBalanceForm(0, nullptr, nullptr, nullptr) {}
 
 TThreeChBalanceForm::TThreeChBalanceForm(std::uint8_t address, TVolume* volume, int* bank, TDemoForm* demo,
                                          TComponent*)
-    : TBalanceForm(kThreeDesign, volume, bank, demo), Address(address) {}
+    : TBalanceForm(kThreeDesign, volume, bank, demo), Address(address) {
+    qvn::family2::DemoLinks().ThreeChBalance = [] {
+        return GlobalPositions<3>(ThreeChBalanceForm, {S::LeftFront, S::RightFront, S::SubWoofer});
+    };
+}
+
+TThreeChBalanceForm::~TThreeChBalanceForm() {
+    if (ThreeChBalanceForm == this || !ThreeChBalanceForm) qvn::family2::DemoLinks().ThreeChBalance = nullptr;
+}
 
 TSixChBalanceForm::TSixChBalanceForm() : TSixChBalanceForm(0, 0, nullptr, nullptr, nullptr) {}
 
 TSixChBalanceForm::TSixChBalanceForm(std::uint8_t address, std::uint8_t address2, TVolume* volume, int* bank,
                                      TDemoForm* demo, TComponent*)
-    : TBalanceForm(kSixDesign, volume, bank, demo), Address(address), Address2(address2) {}
+    : TBalanceForm(kSixDesign, volume, bank, demo), Address(address), Address2(address2) {
+    qvn::family2::DemoLinks().SixChBalance = [] {
+        return GlobalPositions<6>(SixChBalanceForm, {S::LeftFront, S::RightFront, S::LeftRear, S::RightRear,
+                                                     S::Center, S::SubWoofer});
+    };
+}
+
+TSixChBalanceForm::~TSixChBalanceForm() {
+    if (SixChBalanceForm == this || !SixChBalanceForm) qvn::family2::DemoLinks().SixChBalance = nullptr;
+}

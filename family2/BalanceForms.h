@@ -100,6 +100,7 @@ public:
     TThreeChBalanceForm();
     TThreeChBalanceForm(std::uint8_t address, TVolume* volume, int* bank, TDemoForm* demo,
                         TComponent* owner = nullptr);
+    ~TThreeChBalanceForm() override;
     static const TBalanceDesign& Design();
 
     const std::uint8_t Address = 0;  // kept, not used
@@ -110,6 +111,7 @@ public:
     TSixChBalanceForm();
     TSixChBalanceForm(std::uint8_t address, std::uint8_t address2, TVolume* volume, int* bank,
                       TDemoForm* demo, TComponent* owner = nullptr);
+    ~TSixChBalanceForm() override;
     static const TBalanceDesign& Design();
 
     const std::uint8_t Address = 0;   // kept, not used
@@ -117,6 +119,9 @@ public:
 };
 
 // Places 15 and 14 of the global windows; the second-family driver points
-// them at its own windows.
+// them at its own windows. The volume window's demo writer reads the bars of
+// these globals through the demo links (family2/DemoLinks.h); a link reads
+// 0 dB trims while its global is absent and is cleared when the global
+// window goes.
 extern TThreeChBalanceForm* ThreeChBalanceForm;
 extern TSixChBalanceForm* SixChBalanceForm;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "drivers/Volume.h"
 #include "family2/BalanceForms.h"
+#include "family2/DemoLinks.h"
 #include "platform/components/Testing.h"
 #include "windowkit/BarScale.h"
 
@@ -161,6 +163,36 @@ TEST_F(BalanceBench, ZeroButtonsPutTheirBarsBackAtZeroDb) {
 
     ASSERT_TRUE(ui::Click(w.CloseBitBtn));
     EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(BalanceBench, TheDemoLinksReadTheGlobalWindowsBars) {
+    TThreeChBalanceForm* savedThree = ThreeChBalanceForm;
+    TSixChBalanceForm* savedSix = SixChBalanceForm;
+    {
+        TThreeChBalanceForm three(0x68, volume, &bank, nullptr);
+        TSixChBalanceForm six(0x68, 0x6A, volume, &bank, nullptr);
+        const qvn::family2::TDemoLinks& links = qvn::family2::DemoLinks();
+        ASSERT_TRUE(links.ThreeChBalance && links.SixChBalance);
+        ThreeChBalanceForm = nullptr;
+        SixChBalanceForm = nullptr;
+        EXPECT_EQ(links.ThreeChBalance(), (std::array<int, 3>{12, 12, 12}));
+        ThreeChBalanceForm = &three;
+        SixChBalanceForm = &six;
+        three.Show();
+        six.Show();
+        ASSERT_TRUE(ui::Drag(three.Row(S::LeftFront)->TrackBar, 1));
+        ASSERT_TRUE(ui::Drag(three.Row(S::RightFront)->TrackBar, 2));
+        ASSERT_TRUE(ui::Drag(three.Row(S::SubWoofer)->TrackBar, 3));
+        const S six_order[] = {S::LeftFront, S::RightFront, S::LeftRear, S::RightRear, S::Center, S::SubWoofer};
+        for (int i = 0; i < 6; ++i) ASSERT_TRUE(ui::Drag(six.Row(six_order[i])->TrackBar, 20 + i));
+        EXPECT_EQ(links.ThreeChBalance(), (std::array<int, 3>{1, 2, 3}));
+        EXPECT_EQ(links.SixChBalance(), (std::array<int, 6>{20, 21, 22, 23, 24, 25}));
+    }
+    // The global windows went with them: no bars to read.
+    EXPECT_FALSE(qvn::family2::DemoLinks().ThreeChBalance);
+    EXPECT_FALSE(qvn::family2::DemoLinks().SixChBalance);
+    ThreeChBalanceForm = savedThree;
+    SixChBalanceForm = savedSix;
 }
 
 TEST_F(BalanceBench, LayoutsOfBothWindows) {
