@@ -17,6 +17,7 @@
 #include "bus/PortAccess.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7000.h"
+#include "family2/DebugFormUnit.h"
 #include "family2/SAView.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -446,8 +447,9 @@ void TQV_MAIN::CheckLogin(const std::string& text) {
         LoginEdit->Hide();
         LoginButton->Hide();
     }
-    // The debug window's peek and poke group is shown (accepted) or covered
-    // again (refused) here once that window exists.
+    // The debug window that DebugForm refers to now: its peek and poke group
+    // is shown (accepted) or covered again (refused).
+    if (DebugForm) DebugForm->SetLoginAccepted(accepted);
     LoginEdit->SetText("    ");
 }
 
