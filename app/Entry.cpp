@@ -10,6 +10,7 @@
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
 #include "family2/GainFormUnit.h"
+#include "family2/Loudness7100Unit.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -36,7 +37,7 @@ namespace {
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
 //   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
-//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (26 to 32 not yet),
+//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (26 and 28 to 32 not yet),
 //   33 TFileOpenErrorDlgForm FileOpenErrorDlgForm,
 //   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm.
 // None of them sends anything while it is created.
@@ -58,6 +59,7 @@ void CreateGlobalWindows() {
     ZOPFormPage2 = Application->CreateForm<TZOPFormPage2>();
     ConfigData7100Form = new TConfigData7100Form();
     HexConvertForm = Application->CreateForm<THexConvertForm>();
+    Loudness7100Form = Application->CreateForm<TLoudness7100Form>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
     ZOP7116_48k_6ChBlockForm = Application->CreateForm<TZOP7116_48k_6ChBlockForm>();
 }
@@ -74,6 +76,7 @@ void DestroyGlobalWindows() {
     DeleteBlockPages();
     DeleteWindow(ZOP7116_48k_6ChBlockForm);
     DeleteWindow(FileOpenErrorDlgForm);
+    DeleteWindow(Loudness7100Form);
     DeleteWindow(HexConvertForm);
     DeleteWindow(ConfigData7100Form);
     DeleteWindow(ZOPFormPage2);
