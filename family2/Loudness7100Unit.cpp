@@ -34,10 +34,11 @@ std::string Upper(std::string s) {
 TLoudness7100Form::TLoudness7100Form(TComponent* owner) : TLoudness7100Form(0, owner, nullptr, 0) {}
 
 TLoudness7100Form::TLoudness7100Form(int deviceIndex, TComponent* owner, int* currentBank, std::uint8_t address)
-    : TLoudness7100Form(deviceIndex, owner, currentBank, address, address) {}
+    : TLoudness7100Form(deviceIndex, owner, currentBank, address, 0) {}
 
-TLoudness7100Form::TLoudness7100Form(int deviceIndex, TComponent*, int*, std::uint8_t, std::uint8_t)
-    : deviceIndex_(deviceIndex) {
+TLoudness7100Form::TLoudness7100Form(int deviceIndex, TComponent*, int* currentBank, std::uint8_t address,
+                                     std::uint8_t address2)
+    : TDevice7100Form(deviceIndex, address, address2, currentBank) {
     BuildLayout();
     const TEdit* const decimals[kRowCount] = {LGEdit, GEdit, LOEdit, OEdit};
     TButton* const decimalEnters[kRowCount] = {LGFltBitBtn, GFltBitBtn, LOFltBitBtn, OFltBitBtn};
@@ -60,19 +61,13 @@ TLoudness7100Form::TLoudness7100Form(int deviceIndex, TComponent*, int*, std::ui
 
 TLoudness7100Form::~TLoudness7100Form() = default;
 
-TConfigData7100Form* TLoudness7100Form::Map() const {
-    return deviceIndex_ >= 0 && deviceIndex_ < 4 ? ConfigDataForms[deviceIndex_] : nullptr;
-}
-
 std::uint8_t TLoudness7100Form::RowSubaddress(int row, int channel) {
     return kRowRegisters[row][ClampChannel(channel) - 1];
 }
 
 std::uint8_t TLoudness7100Form::FilterSubaddress(int channel) { return kFilterRegisters[ClampChannel(channel) - 1]; }
 
-void TLoudness7100Form::SelectDevice(int deviceIndex, const std::string& caption) {
-    deviceIndex_ = deviceIndex;
-    SetCaption(caption);
+void TLoudness7100Form::ReloadFromMap() {
     ReloadEdits();
     RefreshFilterList();
 }
@@ -153,9 +148,10 @@ void TLoudness7100Form::FilterEnterBitBtnClick(TObject* sender) {
         Map()->SetChanged(1);
     }
     // A filter file may set any register, node gains included.
-    if (deviceIndex_ >= 0 && deviceIndex_ < 4) {
-        if (ZOPPage1[deviceIndex_]) ZOPPage1[deviceIndex_]->RefreshNodeGlyphs();
-        if (ZOPPage2[deviceIndex_]) ZOPPage2[deviceIndex_]->RefreshNodeGlyphs();
+    const int d = DeviceIndex();
+    if (d >= 0 && d < 4) {
+        if (ZOPPage1[d]) ZOPPage1[d]->RefreshNodeGlyphs();
+        if (ZOPPage2[d]) ZOPPage2[d]->RefreshNodeGlyphs();
     }
 }
 

@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "family2/Device7100Form.h"
 #include "platform/components/Forms.h"
 #include "windowkit/CoefficientRow.h"
 
 class TConfigData7100Form;
 
-class TLoudness7100Form : public TForm {
+class TLoudness7100Form : public TDevice7100Form {
 public:
     // The rows in their order on the window, top to bottom.
     enum Row { LG = 0, G = 1, LO = 2, O = 3 };
@@ -29,12 +30,6 @@ public:
                       std::uint8_t address2);
     ~TLoudness7100Form() override;
 
-    int DeviceIndex() const { return deviceIndex_; }
-    // The chip's register map; null when the position has none.
-    TConfigData7100Form* Map() const;
-
-    // Chip and caption, then the edits from its map and the file list.
-    void SelectDevice(int deviceIndex, const std::string& caption);
     // Checks the channel's radio button (1-3), which reloads the window.
     void SelectChannel(int channel);
     // 1, 2 or 3 by the checked radio button; 1 when none is.
@@ -98,11 +93,14 @@ public:
     TBitBtn* ApplyBitBtn = nullptr;
     TBitBtn* CancelBitBtn = nullptr;
 
+protected:
+    // The edits from the chip's map, then the file list.
+    void ReloadFromMap() override;
+
 private:
     void BuildLayout();  // forms/family2/Loudness7100Layout.cpp
     void SendRow(int row);
 
-    int deviceIndex_ = 0;
     std::vector<std::string> files_;
     std::array<std::unique_ptr<qvn::windowkit::TCoefficientRow>, kRowCount> rows_;
 };
