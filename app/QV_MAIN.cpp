@@ -18,6 +18,7 @@
 #include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7000.h"
 #include "family2/BalanceForms.h"
+#include "family2/DebugFormUnit.h"
 #include "family2/DelayForms.h"
 #include "family2/SAView.h"
 #include "family2/ZOPFormPage1.h"
@@ -451,8 +452,9 @@ void TQV_MAIN::CheckLogin(const std::string& text) {
         LoginEdit->Hide();
         LoginButton->Hide();
     }
-    // The debug window's peek and poke group is shown (accepted) or covered
-    // again (refused) here once that window exists.
+    // The debug window that DebugForm refers to now: its peek and poke group
+    // is shown (accepted) or covered again (refused).
+    if (DebugForm) DebugForm->SetLoginAccepted(accepted);
     LoginEdit->SetText("    ");
 }
 
