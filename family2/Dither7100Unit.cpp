@@ -4,6 +4,8 @@
 
 #include "app/DeviceTable.h"
 #include "drivers/DriverHost.h"
+#include "family2/ZOPFormPage1.h"
+#include "family2/ZOPFormPage2.h"
 #include "drivers/HexConverts.h"
 #include "platform/system/Numbers.h"
 #include "regmap/ConfigData7100.h"
@@ -34,7 +36,7 @@ TDither7100Form::TDither7100Form(int deviceIndex, TComponent* owner, int* curren
 
 TDither7100Form::TDither7100Form(int deviceIndex, TComponent*, int* currentBank, std::uint8_t address1,
                                  std::uint8_t address2)
-    : deviceIndex_(deviceIndex), currentBank_(currentBank), address1_(address1), address2_(address2) {
+    : TDevice7100Form(deviceIndex, address1, address2, currentBank) {
     BuildLayout();
     qvn::windowkit::TCoefficientRowOptions o;
     // Bytes to decimal rewrites the byte edits in canonical form.
@@ -59,27 +61,20 @@ TDither7100Form::TDither7100Form(int deviceIndex, TComponent*, int* currentBank,
 
 TDither7100Form::~TDither7100Form() = default;
 
-TConfigData7100Form* TDither7100Form::Map() const {
-    return deviceIndex_ >= 0 && deviceIndex_ < 4 ? ConfigDataForms[deviceIndex_] : nullptr;
-}
-
 template <class Work>
-bool TDither7100Form::Guarded(Work work) {
+void TDither7100Form::Guarded(Work work) {
     try {
         work();
-        return true;
     } catch (const std::exception&) {
         Hide();
         DriverHost().ShowLowResourcesWarning();
-        return false;
     }
 }
 
-bool TDither7100Form::SelectDevice(int deviceIndex, const std::string& caption) {
-    return Guarded([&] {
-        deviceIndex_ = deviceIndex;
-        SetCaption(caption);
-        ReloadEdits();
+void TDither7100Form::OpenFor(int deviceIndex, const std::string& caption) {
+    Guarded([&] {
+        SelectDevice(deviceIndex, caption);
+        Show();
     });
 }
 
@@ -168,4 +163,10 @@ void TDither7100Form::ApplyBitBtnClick() {
     SendSeeds();
     SendDitherGains();
     map->SetChanged(1);
+    // The dither gains are nodes of the chip's block pages.
+    const int d = DeviceIndex();
+    if (d >= 0 && d < 4) {
+        if (ZOPPage1[d]) ZOPPage1[d]->RefreshNodeGlyphs();
+        if (ZOPPage2[d]) ZOPPage2[d]->RefreshNodeGlyphs();
+    }
 }

@@ -10,12 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/components/Forms.h"
+#include "family2/Device7100Form.h"
 #include "windowkit/CoefficientRow.h"
 
-class TConfigData7100Form;
-
-class TDither7100Form : public TForm {
+class TDither7100Form : public TDevice7100Form {
 public:
     explicit TDither7100Form(TComponent* owner = nullptr);
     TDither7100Form(int deviceIndex, TComponent* owner, int* currentBank, std::uint8_t address);
@@ -23,14 +21,10 @@ public:
                     std::uint8_t address2);
     ~TDither7100Form() override;
 
-    int DeviceIndex() const { return deviceIndex_; }
-    // The chip's register map; null when the position has none.
-    TConfigData7100Form* Map() const;
-
-    // Every opening: the chip, the caption, then the edits from its map and
-    // Apply. A failure hides the window, shows the low-resources warning and
-    // gives false.
-    bool SelectDevice(int deviceIndex, const std::string& caption);
+    // Every opening: SelectDevice (the edits from the chip's map, then
+    // Apply), then shown. A failure hides the window and shows the
+    // low-resources warning.
+    void OpenFor(int deviceIndex, const std::string& caption);
     void ReloadEdits();
 
     // ---- rows: 0 LFSR1 mix, 1 LFSR2 mix, 2 to 4 the gains into o, p and q
@@ -64,18 +58,16 @@ public:
     TBitBtn* CancelBitBtn = nullptr;
     TBitBtn* ApplyBitBtn = nullptr;
 
+protected:
+    void ReloadFromMap() override { ReloadEdits(); }
+
 private:
     void BuildLayout();  // forms/family2/Dither7100Layout.cpp
     void SetMixWords(const char* lfsr1, const char* lfsr2);
     // Runs the work; a failure hides the window and warns.
     template <class Work>
-    bool Guarded(Work work);
+    void Guarded(Work work);
 
-    int deviceIndex_ = 0;
-    // Kept as the driver hands them over; the window works through the map.
-    [[maybe_unused]] int* currentBank_ = nullptr;
-    [[maybe_unused]] std::uint8_t address1_ = 0;
-    [[maybe_unused]] std::uint8_t address2_ = 0;
     std::array<std::unique_ptr<qvn::windowkit::TCoefficientRow>, kRows> rows_;
 };
 

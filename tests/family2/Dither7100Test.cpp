@@ -160,7 +160,7 @@ TEST_F(DitherWindow, SeedsAndGainsComeBackOnOpeningAndAreSentAgain) {
 
     bus.board.Clear();
     Reopen();
-    ASSERT_TRUE(form->SelectDevice(kPosition, "2nd 7100 Page 2"));
+    form->SelectDevice(kPosition, "2nd 7100 Page 2");
     EXPECT_EQ(form->Caption(), "2nd 7100 Page 2");
     EXPECT_EQ(form->LFSR1seed->Text(), "a5");
     EXPECT_EQ(form->LFSR2seed->Text(), "3c");
@@ -201,7 +201,7 @@ TEST_F(DitherWindow, StoredWordsComeBackCanonicalAndAreSentSo) {
         SetData(0xC6, mix);
         for (std::uint8_t s : {0x7F, 0x80, 0x81}) SetData(s, c.stored);
         bus.board.Clear();
-        ASSERT_TRUE(form->SelectDevice(kPosition, "2nd 7100 Page 2"));
+        form->SelectDevice(kPosition, "2nd 7100 Page 2");
         Bytes sentMix = c.canonical;
         sentMix.insert(sentMix.end(), c.canonical.begin(), c.canonical.end());
         EXPECT_EQ(Sent(), ApplyFrames(sentMix, {0, 0, 0, 0}, c.canonical, c.canonical, c.canonical));
