@@ -4,7 +4,6 @@
 
 #include "app/DeviceTable.h"
 #include "drivers/DriverHost.h"
-#include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
 #include "drivers/HexConverts.h"
 #include "platform/system/Numbers.h"
@@ -163,10 +162,8 @@ void TDither7100Form::ApplyBitBtnClick() {
     SendSeeds();
     SendDitherGains();
     map->SetChanged(1);
-    // The dither gains are nodes of the chip's block pages.
+    // The dither gains are nodes of the chip's block pages; either page's
+    // editor recolours both.
     const int d = DeviceIndex();
-    if (d >= 0 && d < 4) {
-        if (ZOPPage1[d]) ZOPPage1[d]->RefreshNodeGlyphs();
-        if (ZOPPage2[d]) ZOPPage2[d]->RefreshNodeGlyphs();
-    }
+    if (d >= 0 && d < 4 && ZOPPage2[d]) ZOPPage2[d]->RefreshNodeGlyphs();
 }

@@ -11,6 +11,8 @@
 
 #include "app/DeviceTable.h"
 #include "family2/Dither7100Unit.h"
+#include "family2/GainNodeTable.h"
+#include "family2/ZOPPageDiagram.h"
 #include "family2/ZOPPageFixture.h"
 #include "platform/components/Testing.h"
 #include "regmap/ConfigData7100.h"
@@ -215,9 +217,11 @@ TEST(DitherPageButtons, EachDitherButtonOpensTheWindowOnItsChipAndSendsIt) {
     Dither7100Form = &window;
     ZOPPage2[1]->Show();
     const Bytes seeds = {0x00, 0x00, 0x12, 0x34};
+    const Bytes unity = {0x00, 0x80, 0x00, 0x00};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         std::copy(seeds.begin(), seeds.end(), ConfigDataForms[1]->EntryAddress(0xC7) + 1);
+        std::copy(unity.begin(), unity.end(), ConfigDataForms[1]->EntryAddress(0x7F) + 1);
         bench.ClearWrites();
         window.Hide();
         ASSERT_TRUE(qvn::testing::Click(ZOPPage2[1]->DitherButtons[std::size_t(i)]));
@@ -231,8 +235,15 @@ TEST(DitherPageButtons, EachDitherButtonOpensTheWindowOnItsChipAndSendsIt) {
         ASSERT_GE(sent.size(), 2u);
         EXPECT_EQ(sent[1], Frame(0xC7, seeds));
         std::erase_if(sent, [](const Bytes& f) { return f[1] == 0xC7; });
-        EXPECT_EQ(sent, (std::vector<Bytes>{Frame(0xC6, Bytes(8, 0)), Frame(0x7F, Bytes(4, 0)),
+        EXPECT_EQ(sent, (std::vector<Bytes>{Frame(0xC6, Bytes(8, 0)), Frame(0x7F, unity),
                                             Frame(0x80, Bytes(4, 0)), Frame(0x81, Bytes(4, 0))}));
+        // The page shows the gains it was sent.
+        auto glyph = [](const char* source, const char* destination) {
+            TSpeedButton* b = ZOPPage2[1]->NodeButton(qvn::family2::FindGainNode(source, destination));
+            return b->Glyph()->Canvas()->Pixels(6, 1);
+        };
+        EXPECT_EQ(glyph("Dither1", "o"), qvn::family2::kGlyphOne);
+        EXPECT_EQ(glyph("Dither2", "p"), qvn::family2::kGlyphZero);
     }
     Dither7100Form = nullptr;
 }
