@@ -10,6 +10,7 @@
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
 #include "family2/GainFormUnit.h"
+#include "family2/BQ7100Unit.h"
 #include "family2/Tone7100Unit.h"
 #include "family2/Vol7100Unit.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
@@ -38,7 +39,7 @@ namespace {
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
 //   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
-//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (26 to 32 not yet),
+//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (26 to 28, 31 and 32 not yet),
 //   33 TFileOpenErrorDlgForm FileOpenErrorDlgForm,
 //   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm.
 // None of them sends anything while it is created.
@@ -64,6 +65,8 @@ void CreateGlobalWindows() {
     ZOPFormPage2 = Application->CreateForm<TZOPFormPage2>();
     ConfigData7100Form = new TConfigData7100Form();
     HexConvertForm = Application->CreateForm<THexConvertForm>();
+    BQ4_7100Form = Application->CreateForm<TBQ4_7100Form>();
+    BQ12_7100Form = Application->CreateForm<TBQ12_7100Form>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
     ZOP7116_48k_6ChBlockForm = Application->CreateForm<TZOP7116_48k_6ChBlockForm>();
 }
@@ -80,6 +83,8 @@ void DestroyGlobalWindows() {
     DeleteBlockPages();
     DeleteWindow(ZOP7116_48k_6ChBlockForm);
     DeleteWindow(FileOpenErrorDlgForm);
+    DeleteWindow(BQ12_7100Form);
+    DeleteWindow(BQ4_7100Form);
     DeleteWindow(HexConvertForm);
     DeleteWindow(ConfigData7100Form);
     DeleteWindow(ZOPFormPage2);
