@@ -187,3 +187,31 @@ TEST_F(ToneWindows, PageTwoBAndTButtonOpensBothWindowsOnItsChip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ToneWindows, WindowsAsCreatedDifferOnlyInTheirTexts) {
+    struct Case {
+        TTone7100Form* w;
+        const char* caption;
+        const char* title;
+        int width, height;
+    } cases[] = {{bass.get(), "7100 Bass", "BASS", 277, 409}, {treble.get(), "7100 Treble", "TREBLE", 275, 408}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.w->Caption(), c.caption);
+        EXPECT_EQ(c.w->TitleLabel->Caption(), c.title);
+        EXPECT_EQ(c.w->ClientWidth(), c.width);
+        EXPECT_EQ(c.w->ClientHeight(), c.height);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(c.w->TrackBars[std::size_t(i)]->Min(), 0);
+            EXPECT_EQ(c.w->TrackBars[std::size_t(i)]->Max(), 72);
+            EXPECT_EQ(c.w->TrackBars[std::size_t(i)]->Position(), 36);
+            EXPECT_EQ(c.w->Readouts[std::size_t(i)]->Caption(), "0.0 dB  ");
+            EXPECT_EQ(c.w->RadioGroups[std::size_t(i)]->ItemIndex(), 0);
+            EXPECT_EQ(c.w->RadioGroups[std::size_t(i)]->Items()->Count(), 6);
+        }
+        EXPECT_EQ(c.w->AOKBitBtn->Caption(), "&OK");
+    }
+}
+
+}  // namespace

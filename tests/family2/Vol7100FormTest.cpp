@@ -293,3 +293,35 @@ TEST_F(VolumeWindow, PageTwoVolButtonOpensTheWindowOnItsChip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VolumeWindow, PageLoadHidesTheWindowFirst) {
+    ASSERT_TRUE(window->Visible());
+    ZOPPage2[0]->HideDetailWindows();
+    EXPECT_FALSE(window->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VolumeWindow, WindowAsCreated) {
+    EXPECT_EQ(window->Caption(), "7100 Volume");
+    EXPECT_EQ(window->ClientWidth(), 461);
+    EXPECT_EQ(window->ClientHeight(), 322);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(window->TrackBars[std::size_t(i)]->Max(), 268);
+        EXPECT_EQ(window->TrackBars[std::size_t(i)]->Position(), 48);
+        EXPECT_EQ(window->Readouts[std::size_t(i)]->Caption(), "0.0 dB  ");
+        EXPECT_FALSE(window->MuteCheckBoxes[std::size_t(i)]->Checked());
+    }
+    EXPECT_FALSE(window->GangVolumeCheckBox->Checked());
+    EXPECT_TRUE(window->SlewRate2048RadioButton->Checked());
+    EXPECT_TRUE(window->Ch1RadioButton->Checked());
+    EXPECT_EQ(window->FloatEdit->Text(), "0.0");
+    EXPECT_EQ(window->AOKBitBtn->Caption(), "CLOSE");
+    EXPECT_EQ(window->PositionFloor(), 0);
+}
+
+}  // namespace
