@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/DeviceTable.h"
+#include "family2/DelayForms.h"
 #include "family2/Loudness7100Unit.h"
 #include "family2/Tone7100Unit.h"
 #include "family2/Vol7100Unit.h"
@@ -77,7 +78,9 @@ void TZOPFormPage2::DitherButtonClick(int) {
 }
 
 void TZOPFormPage2::DelayButtonClick(int) {
-    // ThreeChDelayForm selected and shown.
+    if (!ThreeChDelayForm) return;
+    ThreeChDelayForm->SelectDevice(DeviceIndex, Caption());
+    ThreeChDelayForm->Show();
 }
 
 void TZOPFormPage2::SpectAnalBitBtnClick() {
