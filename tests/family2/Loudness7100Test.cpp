@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/DeviceTable.h"
+#include "bus/BusStatus.h"
 #include "drivers/ZVA7100.h"
 #include "family2/Loudness7100Unit.h"
 #include "family2/ZOPPageFixture.h"
@@ -64,7 +66,8 @@ protected:
         bench.ClearWrites();
     }
     void TypeBytes(int row, const std::vector<std::string>& texts) {
-        for (std::size_t i = 0; i < texts.size(); ++i) ASSERT_TRUE(ui::Type(window->ByteEdits[std::size_t(row)][i], texts[i]));
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            ASSERT_TRUE(ui::Type(window->ByteEdits[std::size_t(row)][i], texts[i]));
     }
 
     PageBench bench{{{"ZVA7100", kChip1}, {"ZVA7100", kChip2}}};
@@ -126,8 +129,9 @@ TEST_P(LoudnessWide, DecimalTextGivesTheEightByteEdits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, LoudnessWide,
-                         ::testing::Values(WideCase{"OneAndAHalf", "1.5", {"00", "00", "00", "00", "00", "c0", "00", "00"}},
-                                           WideCase{"MinusOne", "-1", {"ff", "ff", "ff", "ff", "ff", "80", "00", "00"}}),
+                         ::testing::Values(
+                             WideCase{"OneAndAHalf", "1.5", {"00", "00", "00", "00", "00", "c0", "00", "00"}},
+                             WideCase{"MinusOne", "-1", {"ff", "ff", "ff", "ff", "ff", "80", "00", "00"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Loudness, HexToDecimalLeavesTheByteEditsAsTyped) {
@@ -226,7 +230,8 @@ namespace {
 // Enter and Apply redraw the chip's node glyphs from the map; with the glyph
 // files gone, the redraw shows up as the one report of the failed load.
 TEST_F(Loudness, EnterAndApplyRedrawTheChipsNodeGlyphs) {
-    for (TBitBtn* TLoudness7100Form::*button : {&TLoudness7100Form::FilterEnterBitBtn, &TLoudness7100Form::ApplyBitBtn}) {
+    for (TBitBtn* TLoudness7100Form::*button :
+         {&TLoudness7100Form::FilterEnterBitBtn, &TLoudness7100Form::ApplyBitBtn}) {
         Open(0, 1);
         for (const char* name : {"GreenMultiply.BMP", "RedMultiply.BMP", "BlueMultiply.BMP"})
             std::filesystem::remove(bench.dir.Path() / name);
@@ -235,6 +240,48 @@ TEST_F(Loudness, EnterAndApplyRedrawTheChipsNodeGlyphs) {
         EXPECT_GT(ui::ShownMessages().size(), before);
         EXPECT_FALSE(bench.Writes().empty()) << "the values still go out";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Loudness, WindowAsCreated) {
+    EXPECT_EQ(window->Caption(), "Loudness7100Form");
+    EXPECT_EQ(window->ClientWidth(), 415);
+    EXPECT_EQ(window->ClientHeight(), 394);
+    EXPECT_FALSE(window->Visible());
+    EXPECT_TRUE(window->Ch1RadioButton->Checked());
+    EXPECT_EQ(window->ComboBox1->Text(), "Filter Set 1");
+    EXPECT_TRUE(window->AOKBitBtn->Default());
+    for (TEdit* e : {window->LGEdit, window->GEdit, window->LOEdit, window->OEdit}) EXPECT_EQ(e->Text(), "0.0");
+    const int counts[TLoudness7100Form::kRowCount] = {4, 4, 8, 8};
+    for (int r = 0; r < TLoudness7100Form::kRowCount; ++r) {
+        const std::size_t n = std::size_t(counts[r]);
+        EXPECT_EQ(EditTexts(window->ByteEdits[std::size_t(r)], counts[r]), std::vector<std::string>(n, "00")) << r;
+    }
+    EXPECT_EQ(window->ByteEdits[TLoudness7100Form::O][4]->Name(), "Byte1Edit6");
+    EXPECT_TRUE(bench.Writes().empty()) << "creation sends nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// Any failure inside the load (here the status report of a file that is not
+// there) hides the window and shows the low-resources warning; nothing of
+// the half-done load is sent.
+TEST_F(Loudness, AFailingLoadHidesTheWindowAndWarns) {
+    Open(0, 1);
+    window->ComboBox1->SetText("MISSING.LD710X");
+    const qvn::bus::StatusSink previous = qvn::bus::SetStatusSink(
+        [](const std::string& text, bool) { throw std::runtime_error("out of resources: " + text); });
+    const bool clicked = ui::Click(window->FilterEnterBitBtn);
+    qvn::bus::SetStatusSink(previous);
+    ASSERT_TRUE(clicked);
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(bench.host.warnings, 1);
+    EXPECT_TRUE(bench.Writes().empty());
 }
 
 }  // namespace
