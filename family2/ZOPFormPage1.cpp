@@ -1,6 +1,8 @@
 #include "family2/ZOPFormPage1.h"
 
 #include "app/DeviceTable.h"
+#include "family2/BQ7100Unit.h"
+#include "family2/DelayForms.h"
 #include "family2/ZOPFormPage2.h"
 
 TZOPFormPage1* ZOPFormPage1 = nullptr;
@@ -21,16 +23,19 @@ TZOPPage* TZOPFormPage1::OtherPageAt(int position) const { return ZOPPage2[posit
 // on the chip it was last selected for would edit another chip's registers
 // from this chip's page.
 void TZOPFormPage1::RDButtonClick(int) {
-    // The three-channel delay window (ThreeChDelayForm): SelectDevice with
-    // DeviceIndex and Caption(), then shown. Joined when the window exists.
+    if (!ThreeChDelayForm) return;
+    ThreeChDelayForm->SelectDevice(DeviceIndex, Caption());
+    ThreeChDelayForm->Show();
 }
 
 void TZOPFormPage1::BQ4ButtonClick(int) {
-    // The BQ4 window (BQ4_7100Form): SelectDevice, then shown. Joined when
-    // the window exists.
+    if (!BQ4_7100Form) return;
+    BQ4_7100Form->SelectDevice(DeviceIndex, Caption());
+    BQ4_7100Form->Show();
 }
 
 void TZOPFormPage1::BQ12ButtonClick(int) {
-    // The BQ12 window (BQ12_7100Form): SelectDevice, then shown. Joined when
-    // the window exists.
+    if (!BQ12_7100Form) return;
+    BQ12_7100Form->SelectDevice(DeviceIndex, Caption());
+    BQ12_7100Form->Show();
 }
