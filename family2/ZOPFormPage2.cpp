@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/DeviceTable.h"
+#include "family2/DRCE7100Unit.h"
 #include "family2/DelayForms.h"
 #include "family2/Dither7100Unit.h"
 #include "family2/Loudness7100Unit.h"
@@ -69,9 +70,14 @@ void TZOPFormPage2::LoudButtonClick(int n) {
     CheckChannelRadio({w->Ch1RadioButton, w->Ch2RadioButton, w->Ch3RadioButton}, n);
 }
 
-void TZOPFormPage2::DRCButtonClick(int) {
-    // DRCE7100Form selected, SelectChannel(1) for DRC1,2 or (3) for DRC3,
-    // shown, then CheckChannelRadio on "Ch 1, 2" and "Ch 3".
+void TZOPFormPage2::DRCButtonClick(int n) {
+    TDRCE7100Form* w = DRCE7100Form;
+    if (!w) return;
+    // The first button is the block of channels 1 and 2, the second channel 3.
+    w->SelectDevice(DeviceIndex, Caption());
+    w->SelectChannel(n == 1 ? 1 : 3);
+    w->Show();
+    CheckChannelRadio({w->Ch1and2RadioButton, w->Ch3RadioButton}, n);
 }
 
 void TZOPFormPage2::DitherButtonClick(int) {

@@ -1,0 +1,192 @@
+// The DRC window on chips of the simulated board: the alpha calculator and
+// the coefficient rows with their complements, what Apply and Enter send,
+// curve files (into the window's chip only), and the page 2 DRC buttons.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DeviceTable.h"
+#include "family2/DRCE7100Unit.h"
+#include "family2/ZOPFormPage2.h"
+#include "family2/ZOPPageFixture.h"
+#include "platform/components/Testing.h"
+#include "platform/system/Files.h"
+#include "regmap/ConfigData7100.h"
+
+namespace ui = qvn::testing;
+using Bytes = std::vector<std::uint8_t>;
+using qvn::test::PageBench;
+
+namespace {
+
+constexpr std::uint8_t kChip1 = 0x68, kChip2 = 0x6A;
+
+const char* const kCurveFile =
+    "/ curves\n"
+    "T\n01 02 03 04 \n05 06 07 08 \n09 0a 0b 0c \n0d 0e 0f 10 \n"
+    "K\n11 12 13 14 \n15 16 17 18 \n19 1a 1b 1c \n"
+    "O\n21 22 23 24 \n25 26 27 28 \n29 2a 2b 2c \n2d 2e 2f 30 \n";
+
+std::vector<std::string> Texts(const std::array<TEdit*, 4>& edits) {
+    std::vector<std::string> t;
+    for (TEdit* e : edits) t.push_back(e->Text());
+    return t;
+}
+
+Bytes Register(int map, std::uint8_t sub, int size) {
+    const std::uint8_t* p = ConfigDataForms[std::size_t(map)]->EntryAddress(sub);
+    return Bytes(p, p + 1 + size);
+}
+
+class DRC : public ::testing::Test {
+protected:
+    DRC() {
+        savedCwd_ = qvn::sys::CurrentDirectory();
+        bench.board().SetTracing(false);
+        bench.dir.Write("CURVE.dr710x", kCurveFile);
+        window = std::make_unique<TDRCE7100Form>(0, nullptr, nullptr, kChip1, kChip2);
+        DRCE7100Form = window.get();
+    }
+    ~DRC() override {
+        DRCE7100Form = nullptr;
+        qvn::sys::SetCurrentDirectory(savedCwd_);
+    }
+    void Open(int position, int channel) {
+        window->SelectDevice(position, "1st 7100 Page 2");
+        window->SelectChannel(channel);
+        window->Show();
+        bench.ClearWrites();
+    }
+
+    PageBench bench{{{"ZVA7100", kChip1}, {"ZVA7100", kChip2}}};
+    std::unique_ptr<TDRCE7100Form> window;
+
+private:
+    std::string savedCwd_;
+};
+
+TEST_F(DRC, WindowAsCreated) {
+    EXPECT_EQ(window->ClientWidth(), 476);
+    EXPECT_EQ(window->ClientHeight(), 468);
+    EXPECT_FALSE(window->Ch1and2RadioButton->Checked());
+    EXPECT_FALSE(window->Ch3RadioButton->Checked());
+    EXPECT_EQ(window->TimeConstantEdit->Text(), "1");
+    EXPECT_EQ(window->SampleRateEdit->Text(), "48000");
+    EXPECT_EQ(window->AlphaEdit->Text(), "0.0206178186687599");
+    EXPECT_FALSE(window->OneMinusEnergyAlpha->Enabled());
+    EXPECT_TRUE(bench.Writes().empty());
+}
+
+struct AlphaCase {
+    const char* name;
+    TBitBtn* TDRCE7100Form::*button;
+    TEdit* TDRCE7100Form::*decimal;
+    TEdit* TDRCE7100Form::*complement;
+    int bytes;  // index of the word's byte edits; the complement's follow
+};
+
+class DRCAlpha : public DRC, public ::testing::WithParamInterface<AlphaCase> {};
+
+TEST_P(DRCAlpha, AlphaButtonFillsTheWordAndItsComplement) {
+    const AlphaCase& c = GetParam();
+    Open(0, 1);
+    ASSERT_TRUE(ui::Click((*window).*c.button));
+    EXPECT_EQ(((*window).*c.decimal)->Text(), "0.0206178186687599");
+    EXPECT_EQ(Texts(window->ByteEdits[std::size_t(c.bytes)]), (std::vector<std::string>{"00", "02", "a3", "9a"}));
+    EXPECT_EQ(((*window).*c.complement)->Text(), "0.97938218133124");
+    EXPECT_EQ(Texts(window->ByteEdits[std::size_t(c.bytes + 1)]),
+              (std::vector<std::string>{"00", "7d", "5c", "65"}));
+    EXPECT_TRUE(bench.Writes().empty()) << "conversions send nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DRCAlpha,
+    ::testing::Values(AlphaCase{"Energy", &TDRCE7100Form::EnergyAlphaBitBtn, &TDRCE7100Form::EnergyAlpha,
+                                &TDRCE7100Form::OneMinusEnergyAlpha, 0},
+                      AlphaCase{"Attack", &TDRCE7100Form::AttackAlphaBitBtn, &TDRCE7100Form::AttackAlpha,
+                                &TDRCE7100Form::OneMinusAttackAlpha, 2},
+                      AlphaCase{"Decay", &TDRCE7100Form::DecayAlphaBitBtn, &TDRCE7100Form::DecayAlpha,
+                                &TDRCE7100Form::OneMinusDecayAlpha, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DRC, NegativeComplementOfOneAndAHalf) {
+    Open(0, 1);
+    ASSERT_TRUE(ui::Type(window->EnergyAlpha, "1.5"));
+    ASSERT_TRUE(ui::Click(window->EnergyFltBitBtn));
+    EXPECT_EQ(Texts(window->ByteEdits[0]), (std::vector<std::string>{"00", "c0", "00", "00"}));
+    EXPECT_EQ(window->OneMinusEnergyAlpha->Text(), "-0.5");
+    EXPECT_EQ(Texts(window->ByteEdits[1]), (std::vector<std::string>{"ff", "c0", "00", "00"}));
+}
+
+TEST_F(DRC, ApplyOnChannelThreeSendsTheFiveRegistersInOrderAndLoadsNoFile) {
+    const std::uint8_t energy[9] = {0xB6, 0x00, 0x40, 0x00, 0x00, 0x01, 0x02, 0x03, 0x04};
+    ConfigDataForms[0]->StoreRegister(0xB6, energy);
+    Open(0, 3);
+    ASSERT_EQ(window->ComboBox1->Text(), "CURVE.DR710X");
+    const Bytes t = Register(0, 0xB7, 16), k = Register(0, 0xB8, 12), o = Register(0, 0xB9, 16);
+    ASSERT_TRUE(ui::Click(window->ApplyBitBtn));
+    const std::vector<Bytes> w = bench.Writes();
+    ASSERT_EQ(w.size(), 5u);
+    // The second word of the energy register is sent as the complement of
+    // the first, not as the map held it.
+    EXPECT_EQ(w[0], (Bytes{kChip1, 0xB6, 0x00, 0x40, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00}));
+    Bytes et{kChip1}, ek{kChip1}, eo{kChip1};
+    et.insert(et.end(), t.begin(), t.end());
+    ek.insert(ek.end(), k.begin(), k.end());
+    eo.insert(eo.end(), o.begin(), o.end());
+    EXPECT_EQ(w[1], et);
+    EXPECT_EQ(w[2], ek);
+    EXPECT_EQ(w[3], eo);
+    EXPECT_EQ(w[4][1], 0xBA);
+    EXPECT_EQ(w[4].size(), 18u);
+    EXPECT_EQ(Register(0, 0xB7, 16), t) << "no file was loaded";
+}
+
+TEST_F(DRC, EnterLoadsTheCurvesIntoThisChipsMapOnlyAndWritesTheBlock) {
+    const Bytes otherT = Register(1, 0xB2, 16), otherK = Register(1, 0xB3, 12), otherO = Register(1, 0xB4, 16);
+    Open(0, 1);
+    ConfigDataForms[0]->SetChanged(0);
+    ASSERT_TRUE(ui::Click(window->FilterEnterBitBtn));
+    const std::vector<Bytes> w = bench.Writes();
+    ASSERT_EQ(w.size(), 1u);
+    ASSERT_EQ(w[0].size(), 2u + 68u);
+    EXPECT_EQ(w[0][1], 0xB1);
+    EXPECT_EQ(Bytes(w[0].begin() + 10, w[0].begin() + 14), (Bytes{0x01, 0x02, 0x03, 0x04}));
+    EXPECT_EQ(Bytes(w[0].begin() + 26, w[0].begin() + 30), (Bytes{0x11, 0x12, 0x13, 0x14}));
+    EXPECT_EQ(Bytes(w[0].begin() + 38, w[0].begin() + 42), (Bytes{0x21, 0x22, 0x23, 0x24}));
+    EXPECT_EQ(ConfigDataForms[0]->Changed(), 1);
+    EXPECT_EQ(Register(1, 0xB2, 16), otherT) << "the other chip's map is untouched";
+    EXPECT_EQ(Register(1, 0xB3, 12), otherK);
+    EXPECT_EQ(Register(1, 0xB4, 16), otherO);
+}
+
+TEST_F(DRC, OkSendsAndHidesCancelOnlyHides) {
+    Open(0, 1);
+    ASSERT_TRUE(ui::Click(window->CancelBitBtn));
+    EXPECT_FALSE(window->Visible());
+    EXPECT_TRUE(bench.Writes().empty());
+    window->Show();
+    ASSERT_TRUE(ui::Click(window->AOKBitBtn));
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(bench.Writes().size(), 5u);
+}
+
+TEST_F(DRC, PageTwoDRCButtonsOpenTheWindowOnTheirChipAndBlock) {
+    const std::uint8_t attack[17] = {0xBA, 0x00, 0x80, 0x00, 0x00};
+    ConfigDataForms[1]->StoreRegister(0xBA, attack);
+    ZOPPage2[1]->Show();
+    ASSERT_TRUE(ui::Click(ZOPPage2[1]->DRCButtons[1]));
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(window->DeviceIndex(), 1);
+    EXPECT_TRUE(window->Ch3RadioButton->Checked());
+    EXPECT_FALSE(window->Ch1and2RadioButton->Checked());
+    EXPECT_EQ(Texts(window->ByteEdits[2]), (std::vector<std::string>{"00", "80", "00", "00"}));
+    ASSERT_TRUE(ui::Click(ZOPPage2[1]->DRCButtons[0]));
+    EXPECT_TRUE(window->Ch1and2RadioButton->Checked());
+    EXPECT_FALSE(window->Ch3RadioButton->Checked());
+}
+
+}  // namespace
