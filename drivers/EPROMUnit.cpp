@@ -228,7 +228,7 @@ TEPROMForm::TProgramResult TEPROMForm::ProgramEepromByteAddressed() {
     std::uint8_t device = kEepromAddress;
     return ProgramEeprom([&device](int k, std::uint8_t value) {
         const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(k & 0xFF), value};
-        const bool ok = I2CForm && I2CForm->I2CWrite(device, 2, bytes);
+        const bool ok = I2CForm && I2CForm->I2CWrite(device, bytes);
         // The next 256 bytes are the next block, which has its own address.
         if (((k + 1) & 0xFF) == 0) device = static_cast<std::uint8_t>(device + 2);
         return ok;
@@ -239,7 +239,7 @@ TEPROMForm::TProgramResult TEPROMForm::ProgramEepromWordAddressed() {
     return ProgramEeprom([](int k, std::uint8_t value) {
         std::uint8_t bytes[3] = {0, 0, value};
         SplitEepromAddress(k, bytes[0], bytes[1]);
-        return I2CForm && I2CForm->I2CWrite(kEepromAddress, 3, bytes);
+        return I2CForm && I2CForm->I2CWrite(kEepromAddress, bytes);
     });
 }
 

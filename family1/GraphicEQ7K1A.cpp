@@ -100,8 +100,8 @@ void TGraphicEQForm7K1A::SendI2CGraphicEQData(int band) {
         // A bar may reach beyond the steps a band file can hold; there is
         // nothing to write up there.
         if (i >= 0 && i < GrMaxSteps && b.StepValid[static_cast<std::size_t>(i)] == 1) {
-            I2CForm->I2CWrite(Address, 16, b.LeftBlocks[static_cast<std::size_t>(i)].data());
-            I2CForm->I2CWrite(Address, 16, b.RightBlocks[static_cast<std::size_t>(i)].data());
+            I2CForm->I2CWrite(Address, b.LeftBlocks[static_cast<std::size_t>(i)]);
+            I2CForm->I2CWrite(Address, b.RightBlocks[static_cast<std::size_t>(i)]);
         }
         if (i == to) break;
     }
