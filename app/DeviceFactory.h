@@ -29,3 +29,6 @@ void CreateSixChannelDriver();
 // Deletes every driver, page and register map of the table (Exit and the
 // entry point's exception path); the table's entries become empty.
 void DeleteDevices();
+// Deletes the six-channel block pages, which live until the process ends
+// (tests that start up several times clean up with this).
+void DeleteBlockPages();

@@ -9,6 +9,7 @@
 #include "bus/I2CForm.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
+#include "family2/ZOP7116_48k_6ChBlock.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
 #include "regmap/ConfigData7100.h"
@@ -36,7 +37,7 @@ namespace {
 //   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
 //   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (26 to 32 not yet),
 //   33 TFileOpenErrorDlgForm FileOpenErrorDlgForm,
-//   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm (not yet).
+//   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm.
 // None of them sends anything while it is created.
 void CreateGlobalWindows() {
     Application->CreateForm<TQV_MAIN>();
@@ -56,6 +57,7 @@ void CreateGlobalWindows() {
     ConfigData7100Form = new TConfigData7100Form();
     HexConvertForm = Application->CreateForm<THexConvertForm>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
+    ZOP7116_48k_6ChBlockForm = Application->CreateForm<TZOP7116_48k_6ChBlockForm>();
 }
 
 template <class T>
@@ -67,6 +69,8 @@ void DeleteWindow(T*& w) {
 }  // namespace
 
 void DestroyGlobalWindows() {
+    DeleteBlockPages();
+    DeleteWindow(ZOP7116_48k_6ChBlockForm);
     DeleteWindow(FileOpenErrorDlgForm);
     DeleteWindow(HexConvertForm);
     DeleteWindow(ConfigData7100Form);
@@ -106,6 +110,9 @@ int RunEntry(bool runLoop) {
         Application->Run();
         return 0;
     } catch (const std::exception& e) {
+        // The message box below runs the event loop: no spectrum tick may
+        // reach the windows deleted with the drivers.
+        if (QV_MAIN && QV_MAIN->SATimer) QV_MAIN->SATimer->SetEnabled(false);
         DeleteDevices();
         EQFileList.clear();
         DemoEQFileList.clear();

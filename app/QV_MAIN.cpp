@@ -17,6 +17,8 @@
 #include "bus/PortAccess.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7000.h"
+#include "family2/ZOPFormPage1.h"
+#include "family2/ZOPFormPage2.h"
 #include "platform/system/Desktop.h"
 #include "platform/system/Files.h"
 
@@ -331,8 +333,10 @@ void TQV_MAIN::ResetButtonClick(TObject*) {
     if (shuttingDown_) return;
     for (int i = 0; i < DeviceCount; ++i)
         if (DeviceReady(i)) Device[i]->ResetDevice();
-    // The block-diagram pages of the second-family chips redraw their node
-    // glyphs here once they exist.
+    for (int i = 0; i < DeviceCount; ++i) {
+        if (ZOPPage1[i]) ZOPPage1[i]->RefreshNodeGlyphs();
+        if (ZOPPage2[i]) ZOPPage2[i]->RefreshNodeGlyphs();
+    }
     StatusLabel->Font()->SetColor(clYellow);
     if (ShowPortAccessProblem()) return;
     if (FirstErrorlabel->Caption() == AckErrorText) {
@@ -547,15 +551,16 @@ std::array<int, 4> TQV_MAIN::Index7116() const {
 }
 
 void TQV_MAIN::CreateDeviceButton(TDeviceButtonKind kind, int box, int position, const std::string& caption,
-                                  int top) {
+                                  int top, bool visible, bool checked) {
     if (box < 0 || box >= 4 || position < 0 || position >= 4 || !DeviceGroupBox[box]) return;
     TGroupBox* parent = DeviceGroupBox[box];
     if (kind == TDeviceButtonKind::Mode2_1 || kind == TDeviceButtonKind::Mode5_1) {
         TRadioButton* radio = new TRadioButton(parent);
         radio->SetBounds(8, top, 75, radio->Height());
         radio->SetCaption(caption);
-        radio->SetVisible(true);
+        radio->SetVisible(visible);
         radio->SetEnabled(true);
+        radio->SetChecked(checked);  // before OnClick: making it runs nothing
         if (kind == TDeviceButtonKind::Mode2_1) {
             delete Mode2_1RadioBtn[position];
             Mode2_1RadioBtn[position] = radio;
@@ -597,7 +602,7 @@ void TQV_MAIN::CreateDeviceButton(TDeviceButtonKind kind, int box, int position,
     TButton* button = new TButton(parent);
     button->SetBounds(8, top, 75, button->Height());
     button->SetCaption(caption);
-    button->SetVisible(true);
+    button->SetVisible(visible);
     button->SetEnabled(true);
     button->OnClick = handler;
     delete array[position];

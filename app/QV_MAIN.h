@@ -111,7 +111,7 @@ public:
     std::array<int, 4> Index7100() const override;
     std::array<int, 4> Index7116() const override;
     void CreateDeviceButton(TDeviceButtonKind kind, int box, int position, const std::string& caption,
-                            int top) override;
+                            int top, bool visible, bool checked) override;
     void ShowLowResourcesWarning() override;
     void RefreshFiles() override;
     std::vector<std::string> EQFileNames() const override;

@@ -10,7 +10,7 @@ public:
     void SetStatusColours(TStatusColour, TStatusColour) override {}
     std::array<int, 4> Index7100() const override { return {-1, -1, -1, -1}; }
     std::array<int, 4> Index7116() const override { return {-1, -1, -1, -1}; }
-    void CreateDeviceButton(TDeviceButtonKind, int, int, const std::string&, int) override {}
+    void CreateDeviceButton(TDeviceButtonKind, int, int, const std::string&, int, bool, bool) override {}
     void ShowLowResourcesWarning() override {}
     void RefreshFiles() override {}
     std::vector<std::string> EQFileNames() const override { return {}; }

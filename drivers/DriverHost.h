@@ -33,10 +33,13 @@ public:
 
     // A per-device button: owned by and placed in element `box` of the main
     // window's device group boxes, at Left 8, the given Top, Width 75,
-    // visible and enabled; stored at `position` in the button array of its
-    // kind and bound to the main window's handler of that kind.
+    // enabled; stored at `position` in the button array of its kind and
+    // bound to the main window's handler of that kind. `checked` applies to
+    // the mode radio buttons only, and is set before the handler is bound,
+    // so that making a checked button runs nothing.
     virtual void CreateDeviceButton(TDeviceButtonKind kind, int box, int position,
-                                    const std::string& caption, int top) = 0;
+                                    const std::string& caption, int top, bool visible = true,
+                                    bool checked = false) = 0;
 
     // The main window's warning after an exception in a device's windows.
     virtual void ShowLowResourcesWarning() = 0;

@@ -25,6 +25,7 @@ TToneColumn BuildColumn(TWinControl* parent, const char* caption, int captionLef
     b.SelEnd = 39;
     b.UpDown = {upDownLeft, 103, 16, 24};
     b.ZeroButton = {zeroLeft, 194, 17, 17};
+    b.ZeroCaption = "0";
     c.Bar = VerticalBar(parent, kToneScale, b);
     c.Readout = Readout(parent, {readoutLeft, 216, 74, 20}, kLevelReadout);
     return c;

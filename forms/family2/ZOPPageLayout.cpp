@@ -3,6 +3,7 @@
 // node buttons made from the gain-node table, the command panel with LOAD,
 // SAVE, CLOSE and the page switch, and the legend of the three glyphs.
 #include "family2/ZOPPage.h"
+#include "family2/ZOPPageDiagram.h"
 
 using qvn::family2::GainNodeRow;
 using qvn::family2::kGainNodeCount;
@@ -17,6 +18,16 @@ void TZOPPage::BuildLayout(const TPageDesign& d) {
     Diagram = new TImage(this);
     Diagram->SetName(d.ImageName);
     Diagram->SetBounds(d.ImageLeft, d.ImageTop, d.ImageWidth, d.ImageHeight);
+    TBitmap picture;
+    qvn::family2::DrawPageDiagram(picture, d);
+    Diagram->Picture()->Assign(picture);
+
+    // The layout's glyphs: a fresh map holds zero everywhere, so red until
+    // the first recolouring; the legend shows all three.
+    TBitmap glyphs[3];
+    const TColor glyphColour[3] = {qvn::family2::kGlyphZero, qvn::family2::kGlyphOne,
+                                   qvn::family2::kGlyphOther};
+    for (int i = 0; i < 3; ++i) qvn::family2::DrawNodeGlyph(glyphs[i], glyphColour[i]);
 
     for (int i = 0; i < d.LabelCount; ++i) {
         const TNodeLabelSpec& spec = d.Labels[i];
@@ -45,6 +56,7 @@ void TZOPPage::BuildLayout(const TPageDesign& d) {
         b->SetFlat(true);
         b->SetHint(r.Hint);
         b->SetShowHint(true);
+        b->Glyph()->Assign(glyphs[0]);
         b->OnClick = [this, row] { NodeButtonClick(row); };
         nodeButtons_[std::size_t(row)] = b;
     }
@@ -54,6 +66,7 @@ void TZOPPage::BuildLayout(const TPageDesign& d) {
         b->SetName(d.Inert[i].Name);
         b->SetBounds(d.Inert[i].Left, d.Inert[i].Top, 12, 12);
         b->SetFlat(true);
+        b->Glyph()->Assign(glyphs[0]);
         InertButtons.push_back(b);
     }
 
@@ -62,7 +75,7 @@ void TZOPPage::BuildLayout(const TPageDesign& d) {
     Panel1->SetBounds(d.PanelLeft, d.PanelTop, 265, d.PanelHeight);
     Panel1->SetBevelInner(bvLowered);
     Panel1->SetBorderStyle(bsSingle);
-    Panel1->SetColor(clBtnFace);
+    Panel1->SetColor(cl3DLight);
     const char* names[4] = {"LoadBitBtn", "SaveBitBtn", "CloseBitBtn", d.SwitchName};
     const char* captions[4] = {"LOAD", "SAVE", "CLOSE", d.SwitchCaption};
     TBitBtn* buttons[4];
@@ -93,6 +106,7 @@ void TZOPPage::BuildLayout(const TPageDesign& d) {
         LegendButtons[std::size_t(i)] = new TSpeedButton(MapPanel);
         LegendButtons[std::size_t(i)]->SetBounds(4, 5 + 16 * i, 13, 13);
         LegendButtons[std::size_t(i)]->SetFlat(true);
+        LegendButtons[std::size_t(i)]->Glyph()->Assign(glyphs[i]);
         auto* label = new TLabel(MapPanel);
         label->SetLeft(20);
         label->SetTop(5 + 16 * i);

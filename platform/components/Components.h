@@ -84,5 +84,7 @@
 // blocks: unscripted message boxes take their default button, file dialogs
 // and modal forms are cancelled.
 #include "platform/components/Controls.h"
+#include "platform/components/Conversions.h"
 #include "platform/components/Core.h"
 #include "platform/components/Forms.h"
+#include "platform/components/Graphics.h"

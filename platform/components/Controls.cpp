@@ -458,45 +458,6 @@ void TButton::Click() {
     OnClick(this);
 }
 
-// ================================================================= TBitmap
-TBitmap::TBitmap() : impl_(std::make_unique<Impl>()) {}
-TBitmap::~TBitmap() = default;
-TBitmap::TBitmap(const TBitmap& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
-TBitmap& TBitmap::operator=(const TBitmap& other) {
-    if (this != &other) {
-        *impl_ = *other.impl_;
-        if (OnChange) OnChange();
-    }
-    return *this;
-}
-
-namespace {
-QPixmap LoadPicture(const std::string& fileName, const char* format) {
-    QFileInfo info(Q(fileName));
-    if (!info.exists() || !info.isFile() || !info.isReadable())
-        throw EFOpenError("Cannot open file \"" + fileName + "\". No such file or directory");
-    QImageReader reader(Q(fileName), format);
-    reader.setDecideFormatFromContent(format == nullptr);
-    QImage img;
-    if (format && !reader.canRead()) throw EInvalidGraphic("Bitmap image is not valid");
-    if (!reader.read(&img) || img.isNull())
-        throw EInvalidGraphic(format ? "Bitmap image is not valid" : "Unknown picture file extension");
-    return QPixmap::fromImage(img);
-}
-}  // namespace
-
-void TBitmap::LoadFromFile(const std::string& fileName) {
-    impl_->pixmap = LoadPicture(fileName, "BMP");
-    if (OnChange) OnChange();
-}
-bool TBitmap::Empty() const { return impl_->pixmap.isNull(); }
-int TBitmap::Width() const { return impl_->pixmap.width(); }
-int TBitmap::Height() const { return impl_->pixmap.height(); }
-void TBitmap::Clear() {
-    impl_->pixmap = QPixmap();
-    if (OnChange) OnChange();
-}
-
 // ================================================================= TBitBtn
 TBitBtn::TBitBtn(TWinControl* parent) : TButton(parent), glyph_(std::make_unique<TBitmap>()) {
     glyph_->OnChange = [this] { GlyphChanged(); };
@@ -505,8 +466,9 @@ TBitBtn::~TBitBtn() = default;
 
 void TBitBtn::GlyphChanged() {
     auto* b = static_cast<QPushButton*>(QtWidget());
-    b->setIcon(QIcon(glyph_->impl()->pixmap));
-    b->setIconSize(glyph_->impl()->pixmap.size());
+    QPixmap pm = qvn::ui::ToPixmap(*glyph_);
+    b->setIcon(QIcon(pm));
+    b->setIconSize(pm.size());
 }
 
 void TBitBtn::SetKind(TBitBtnKind k) {
@@ -581,7 +543,7 @@ char TSpeedButton::Accelerator() const { return qvn::ui::AcceleratorOf(caption_)
 
 void TSpeedButton::GlyphChanged() {
     auto* b = static_cast<QToolButton*>(QtWidget());
-    const QPixmap& pm = glyph_->impl()->pixmap;
+    const QPixmap pm = qvn::ui::ToPixmap(*glyph_);
     b->setIcon(QIcon(pm));
     b->setIconSize(pm.size());
     if (pm.isNull())
@@ -632,6 +594,8 @@ char TCheckBox::Accelerator() const { return qvn::ui::AcceleratorOf(caption_); }
 TRadioButton::TRadioButton(TWinControl* parent) : TWinControl(parent, new WholeRadioButton) {
     auto* b = static_cast<QRadioButton*>(QtWidget());
     b->setAutoExclusive(false);  // the layer keeps the group itself
+    // Its Color fills the background: Qt would fill a button with the button face.
+    b->setBackgroundRole(QPalette::Window);
     SetBounds(0, 0, 113, 17);
     QObject::connect(b, &QRadioButton::clicked, [this] {
         if (destroying_) return;
@@ -1087,7 +1051,7 @@ TImage::TImage(TWinControl* parent) : TControl(parent, new QLabel), picture_(std
 TImage::~TImage() = default;
 
 void TImage::LoadFromFile(const std::string& fileName) {
-    picture_->impl()->pixmap = LoadPicture(fileName, nullptr);
+    picture_->impl()->image = qvn::ui::LoadPicture(fileName, nullptr);
     ShowPicture();
 }
 void TImage::SetStretch(bool v) {
@@ -1102,7 +1066,13 @@ void TImage::ShowPicture() {
     auto* l = static_cast<QLabel*>(QtWidget());
     l->setScaledContents(stretch_);
     l->setAlignment(center_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-    l->setPixmap(picture_->impl()->pixmap);
+    l->setPixmap(qvn::ui::ToPixmap(*picture_));
+}
+TCanvas* TImage::Canvas() {
+    // As the library: drawing on an image without a picture gives it a
+    // white one of the image's size.
+    if (picture_->Empty()) picture_->SetSize(Width(), Height());
+    return picture_->Canvas();
 }
 bool TImage::WidgetEvent(QEvent* e) { return ClickOnRelease(e); }
 

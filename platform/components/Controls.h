@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/components/Core.h"
+#include "platform/components/Graphics.h"
 
 class QWidget;
 class QEvent;
 class TWinControl;
 class TForm;
-class TBitmap;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
@@ -284,30 +284,6 @@ private:
 
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-
-// A picture: glyphs, images. LoadFromFile raises EFOpenError for a missing
-// file and EInvalidGraphic for a file that is no picture of the kind.
-class TBitmap {
-public:
-    TBitmap();
-    ~TBitmap();
-    TBitmap(const TBitmap& other);
-    TBitmap& operator=(const TBitmap& other);
-    // Windows bitmap files only.
-    void LoadFromFile(const std::string& fileName);
-    bool Empty() const;
-    int Width() const;
-    int Height() const;
-    void Assign(const TBitmap& other) { *this = other; }
-    void Clear();
-
-    struct Impl;
-    Impl* impl() const { return impl_.get(); }
-    std::function<void()> OnChange;  // set by the owning control
-
-private:
-    std::unique_ptr<Impl> impl_;
-};
 
 class TBitBtn : public TButton {
 public:
@@ -621,13 +597,16 @@ private:
 };
 
 // ------------------------------------------------------------------ image
-// A picture on a window. LoadFromFile reads Windows bitmaps and JPEG files.
+// A picture on a window. LoadFromFile reads Windows bitmaps and JPEG files;
+// Picture() takes a drawn or built-in picture (Assign, LoadFromResourceName).
 class TImage : public TControl {
 public:
     explicit TImage(TWinControl* parent);
     ~TImage() override;
     void LoadFromFile(const std::string& fileName);
     TBitmap* Picture() { return picture_.get(); }
+    // Draws on the picture (an empty one first becomes white, of the image's size).
+    TCanvas* Canvas();
     bool Stretch() const { return stretch_; }
     void SetStretch(bool v);
     bool Center() const { return center_; }

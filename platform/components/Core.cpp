@@ -12,14 +12,30 @@
 TColor ColorToRGB(TColor c) {
     if ((c & 0xFF000000u) != 0xFF000000u) return c & 0xFFFFFFu;
     switch (c) {  // the classic desktop scheme the layouts were drawn with
+    case clScrollBar: return clSilver;
+    case clBackground: return clTeal;
+    case clActiveCaption: return clNavy;
+    case clInactiveCaption: return clGray;
+    case clMenu: return clSilver;
     case clWindow: return clWhite;
+    case clWindowFrame: return clBlack;
+    case clMenuText: return clBlack;
     case clWindowText: return clBlack;
+    case clCaptionText: return clWhite;
+    case clActiveBorder: return clSilver;
+    case clInactiveBorder: return clSilver;
+    case clAppWorkSpace: return clGray;
     case clHighlight: return clNavy;
     case clHighlightText: return clWhite;
     case clBtnFace: return clSilver;
     case clBtnShadow: return clGray;
     case clGrayText: return clGray;
     case clBtnText: return clBlack;
+    case 0xFF000013: return clSilver;  // inactive caption text
+    case clBtnHighlight: return clWhite;
+    case cl3DDkShadow: return clBlack;
+    case cl3DLight: return RGB(223, 223, 223);
+    case clInfoText: return clBlack;
     case clInfoBk: return RGB(255, 255, 225);
     default: return clBlack;
     }

@@ -97,15 +97,42 @@ inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clFuchsia = 0xFF00FF;
 inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clMoneyGreen = 0xC0DCC0;
+inline constexpr TColor clSkyBlue = 0xF0CAA6;
+inline constexpr TColor clCream = 0xF0FBFF;
+inline constexpr TColor clMedGray = 0xA4A0A0;
+// System colours, by their index in the desktop scheme.
+inline constexpr TColor clScrollBar = 0xFF000000;
+inline constexpr TColor clBackground = 0xFF000001;
+inline constexpr TColor clActiveCaption = 0xFF000002;
+inline constexpr TColor clInactiveCaption = 0xFF000003;
+inline constexpr TColor clMenu = 0xFF000004;
 inline constexpr TColor clWindow = 0xFF000005;
+inline constexpr TColor clWindowFrame = 0xFF000006;
+inline constexpr TColor clMenuText = 0xFF000007;
 inline constexpr TColor clWindowText = 0xFF000008;
+inline constexpr TColor clCaptionText = 0xFF000009;
+inline constexpr TColor clActiveBorder = 0xFF00000A;
+inline constexpr TColor clInactiveBorder = 0xFF00000B;
+inline constexpr TColor clAppWorkSpace = 0xFF00000C;
 inline constexpr TColor clHighlight = 0xFF00000D;
 inline constexpr TColor clHighlightText = 0xFF00000E;
 inline constexpr TColor clBtnFace = 0xFF00000F;
 inline constexpr TColor clBtnShadow = 0xFF000010;
 inline constexpr TColor clGrayText = 0xFF000011;
 inline constexpr TColor clBtnText = 0xFF000012;
+// 0xFF000013 is the inactive caption's text (silver); a window that uses it
+// names it itself.
+inline constexpr TColor clBtnHighlight = 0xFF000014;
+inline constexpr TColor cl3DDkShadow = 0xFF000015;
+inline constexpr TColor cl3DLight = 0xFF000016;
+inline constexpr TColor clInfoText = 0xFF000017;
 inline constexpr TColor clInfoBk = 0xFF000018;
+// The library's other names of the 3-D colours.
+inline constexpr TColor clBtnHilight = clBtnHighlight;
+inline constexpr TColor cl3DFace = clBtnFace;
+inline constexpr TColor cl3DShadow = clBtnShadow;
+inline constexpr TColor cl3DHighlight = clBtnHighlight;
 
 // The RGB value a colour is drawn with (system colours resolved), 0x00BBGGRR.
 TColor ColorToRGB(TColor c);

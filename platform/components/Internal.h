@@ -2,6 +2,7 @@
 // Qt side of the component layer, shared by its sources and test helpers.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <exception>
@@ -12,7 +13,7 @@
 #include "platform/components/Core.h"
 
 struct TBitmap::Impl {
-    QPixmap pixmap;
+    QImage image;  // null while empty; else ARGB32 premultiplied
 };
 
 class QObject;
@@ -52,6 +53,12 @@ bool Headless();
 // Makes the layer block as on a desktop even offscreen (tests of the real
 // modal loops and message boxes).
 void ForceInteractive(bool on);
+
+// Reads a picture file (`format` null: any kind Qt reads; else that kind
+// only), raising the library's errors.
+QImage LoadPicture(const std::string& fileName, const char* format);
+// The picture as a pixmap for a widget (a null pixmap while empty).
+QPixmap ToPixmap(const TBitmap& b);
 
 // How a file dialog's settings are given to Qt's own dialog.
 void SetUpFileDialog(QFileDialog& dlg, const TFileDialog& d);

@@ -72,6 +72,34 @@ TEST_F(LoginSettingTest, AcceptsExactlyTheStoredTexts) {
     EXPECT_FALSE(login::IsAccepted(""));
 }
 
+// Every byte of the stored hash counts: a record whose hash is the true one
+// with a single byte changed refuses the text.
+TEST_F(LoginSettingTest, HashWithOneByteChangedRefusesTheText) {
+    const QByteArray text = "Open Sesame";
+    const QByteArray salt = "0123456789abcdef";
+    const QByteArray hash = login::Pbkdf2Sha256(text, salt, 10, 32);
+    auto writeRecord = [&](const QByteArray& stored) {
+        QFile f(login::SettingFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("pbkdf2-sha256$10$" + salt.toBase64() + '$' + stored.toBase64() + '\n');
+    };
+    QString error;
+    ASSERT_TRUE(login::WriteSetting({}, &error, 10)) << error.toStdString();  // the folder
+    writeRecord(hash);
+    ASSERT_TRUE(login::IsAccepted(QString::fromLatin1(text)));  // the record as made is good
+    const struct {
+        const char* name;
+        int index;
+    } changed[] = {{"first byte", 0}, {"middle byte", 16}, {"last byte", 31}};
+    for (const auto& c : changed) {
+        SCOPED_TRACE(c.name);
+        QByteArray stored = hash;
+        stored[c.index] = static_cast<char>(stored[c.index] ^ 0x01);
+        writeRecord(stored);
+        EXPECT_FALSE(login::IsAccepted(QString::fromLatin1(text)));
+    }
+}
+
 TEST_F(LoginSettingTest, StoredPrivatelyAndNeverInTheClear) {
     QString error;
     ASSERT_TRUE(login::WriteSetting({"Open Sesame"}, &error, 50)) << error.toStdString();

@@ -2,6 +2,7 @@
 // boxes and window widths, the device factory's order with fake drivers.
 #include "AppFixture.h"
 #include "drivers/HexConverts.h"
+#include "drivers/ZVA7100.h"
 #include "regmap/ConfigData7100.h"
 
 namespace qvn::test {
@@ -220,11 +221,12 @@ TEST_F(StartUp, FactoryStartsEachDriverBeforeMakingTheNext) {
 TEST_F(StartUp, SecondFamilyPositionsStayEmptyAndShiftTheBoxes) {
     ScopedFakeDrivers fakes(events);
     ASSERT_EQ(Start(Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") + Chip("ZVA7001", "36", "Left") + Bypass), -1);
-    EXPECT_EQ(Device[0], nullptr);
+    // One driver for both chips, at the first chip's position.
+    ASSERT_NE(dynamic_cast<TZVA7100*>(Device[0]), nullptr);
     EXPECT_EQ(Device[1], nullptr);
     ASSERT_EQ(fakes.made.size(), 1u);
     EXPECT_EQ(Device[2], fakes.made[0]);
-    EXPECT_EQ(MainDevice, nullptr);  // the chip at 0x68 has no driver yet
+    EXPECT_EQ(MainDevice, Device[0]);  // its first chip is at 0x68
     ASSERT_NE(VolumeButton[2], nullptr);
     EXPECT_EQ(VolumeButton[2]->Parent(), DeviceGroupBox[1]);  // the box captioned "Left"
     EXPECT_EQ(DeviceGroupBox[1]->Caption(), "Left");

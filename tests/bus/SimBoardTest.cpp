@@ -1,5 +1,6 @@
 // What a slave of the simulated board is told, in order: the contract that
 // slaves written elsewhere (an EEPROM) rely on.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,4 +55,34 @@ TEST(SimBoard, SlaveSeesEachByteAndAcknowledgeInOrder) {
     EXPECT_FALSE(I2CForm->I2CWrite(0x68, 2, data));
     EXPECT_EQ(slave.events, (std::vector<std::string>{"start", "address 104", "stop"}));
     EXPECT_EQ(bus.board.Transfers().back().acks, (std::vector<bool>{false, false, false}));
+}
+
+// A sequence off the board's script is a failure of the test that drove it,
+// not a crash of the whole program: here the board is cleared while a
+// transfer runs, and then a whole byte and its acknowledge are clocked.
+TEST(SimBoard, SequenceOffItsScriptFailsTheTestInsteadOfCrashing) {
+    qvn::test::SimBoard board;
+    auto clockByte = [&board] {
+        for (int bit = 0; bit < 9; ++bit) {
+            board.Out(0x37A, 0);  // SCL low, SDA low
+            board.Out(0x37A, 2);  // SCL released
+        }
+    };
+    board.Out(0x37A, 3);
+    board.Out(0x37A, 2);  // START: SDA falls while SCL is high
+    board.Clear();
+    EXPECT_NONFATAL_FAILURE(clockByte(), "simulated board: a byte ended inside a transfer that has no record");
+    // Reported once: the rest of the same transfer fails no further.
+    clockByte();
+    board.Out(0x37A, 0);
+    board.Out(0x37A, 2);
+    board.Out(0x37A, 3);  // STOP
+    EXPECT_TRUE(board.Transfers().empty());
+
+    // The next transfer is recorded again.
+    board.Out(0x37A, 2);
+    board.Out(0x37A, 0);
+    clockByte();
+    ASSERT_EQ(board.Transfers().size(), 1u);
+    EXPECT_EQ(board.Transfers()[0].address, 0x00);
 }

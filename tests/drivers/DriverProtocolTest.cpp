@@ -129,6 +129,7 @@ TEST_F(DriverTest, Model1CreationElsewhereNeitherResetsNorShows) {
     driver.CreateWindows();
     const Writes writes = bench.Writes();
     EXPECT_EQ(bench.ResetPulses(), 0);
+    ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes.front(), "01 69");
     EXPECT_EQ(writes.back(), kTreble0dB);  // the end of bank A's download
     EXPECT_FALSE(driver.VolumeForm->Visible());

@@ -162,6 +162,7 @@ TEST_F(DownloadTest, BankDownloadKeepsTheDownloadBitAndReSendsTheDownloadedCodes
     PickList("GOOD.BT");
     ASSERT_TRUE(qvn::testing::Click(tone->DownLoadButton));
     driver->FormatForm->SetToAllpassMode();
+    ASSERT_FALSE(bench.Writes().empty());
     ASSERT_EQ(bench.Writes().back(), "43 82");
     bench.Clear();
     driver->DownloadBank();

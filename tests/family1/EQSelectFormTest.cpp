@@ -3,6 +3,9 @@
 // the transfers on the simulated board.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -249,22 +252,55 @@ TEST_F(EQSelectWindow, Model1HasNoAllPassControl) {
     driver.CloseWindows();
 }
 
-// Typing into a bank's combo box loads at each keystroke; a name of no file
-// fails, the main window refreshes the lists, the bank falls back to
-// "ALLPASS.EQ" and bank A is selected and downloaded.
-TEST_F(EQSelectWindow, TypedNameOfNoFileRefreshesTheLists) {
+// What the user sees of a bank radio's background: a spot right of its
+// caption, as the radio draws itself.
+QColor RadioBackground(TRadioButton* radio) {
+    const QImage image = radio->QtWidget()->grab().toImage();
+    return image.pixelColor(image.width() - 4, image.height() / 2);
+}
+
+TEST_F(EQSelectWindow, SelectedBankRadioIsDrawnOnYellow) {
     TZVA7001 driver(1, 0x68, "Chip");
     driver.CreateWindows();
     TEQSelectForm7K2A* form = driver.EQSelectForm;
-    host.onRefresh = [&] { driver.RefreshFileLists(); };
+    driver.ShowEQSelect();
+    ASSERT_TRUE(ClickCircle(form->EQRadioButtonB));
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(RadioBackground(form->BankRadio(k)), k == 1 ? QColor(255, 255, 0) : QColor(192, 192, 192))
+            << "bank " << k;
+    driver.CloseWindows();
+}
+
+// The bank combo boxes are pick-only: typing reaches none of them. A picked
+// file that no longer opens fails, the main window refreshes the lists, the
+// bank falls back to "ALLPASS.EQ" and bank A is selected and downloaded.
+TEST_F(EQSelectWindow, PickedFileThatFailsRefreshesTheListsAndTypingIsNotPossible) {
+    dir.Write("GONE.EQ", "4 -6\r\n");
+    host.eqFiles = {"ALLPASS.EQ", "ROCK.EQ", "GONE.EQ"};
+    TZVA7001 driver(1, 0x68, "Chip");
+    driver.CreateWindows();
+    TEQSelectForm7K2A* form = driver.EQSelectForm;
+    host.onRefresh = [&] {
+        host.eqFiles = {"ALLPASS.EQ", "ROCK.EQ"};
+        driver.RefreshFileLists();
+    };
     driver.ShowEQSelect();
     ASSERT_TRUE(ClickCircle(form->EQRadioButtonB));
     bench.Clear();
     host.status.clear();
 
-    ASSERT_TRUE(ui::Type(form->EQSelectBoxC, "X"));
+    for (int k = 0; k < 5; ++k) {
+        if (!form->BankBox(k)->Visible()) continue;
+        EXPECT_FALSE(ui::Type(form->BankBox(k), "X")) << "bank " << k;
+    }
+    EXPECT_TRUE(bench.Sent().empty());
+    EXPECT_EQ(host.refreshes, 0);
+
+    std::filesystem::remove(dir.Path() / "GONE.EQ");
+    ASSERT_TRUE(ui::Pick(form->EQSelectBoxC, 2));
     EXPECT_EQ(host.refreshes, 1);
-    EXPECT_TRUE(Contains(host.status, "File open error: X"));
+    EXPECT_TRUE(Contains(host.status, "File open error: GONE.EQ"));
+    ASSERT_FALSE(host.status.empty());
     EXPECT_EQ(host.status.back(), "EQ Files refreshed");
     EXPECT_EQ(host.background, TStatusColour::Red);
     EXPECT_EQ(host.font, TStatusColour::Yellow);

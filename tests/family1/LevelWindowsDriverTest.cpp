@@ -49,8 +49,8 @@ public:
     void SetStatusColours(TStatusColour, TStatusColour) override {}
     std::array<int, 4> Index7100() const override { return {-1, -1, -1, -1}; }
     std::array<int, 4> Index7116() const override { return {-1, -1, -1, -1}; }
-    void CreateDeviceButton(TDeviceButtonKind kind, int, int position, const std::string& caption,
-                            int) override {
+    void CreateDeviceButton(TDeviceButtonKind kind, int, int position, const std::string& caption, int, bool,
+                            bool) override {
         buttons.push_back({kind, position, caption});
     }
     void ShowLowResourcesWarning() override {}

@@ -147,6 +147,8 @@ void CheckUpDownAndZero(DriverBench& bench, const char* plus05, const char* plus
 
     // Zero from away: the 0 dB code twice, and the button goes grey.
     bench.Clear();
+    EXPECT_EQ(t.form->ZeroBassButton->Caption(), "0");
+    EXPECT_EQ(t.form->ZeroTrebleButton->Caption(), "0");
     ASSERT_TRUE(t.form->ZeroBassButton->Enabled());
     ASSERT_TRUE(qvn::testing::Click(t.form->ZeroBassButton));
     EXPECT_EQ(bench.Writes(), (Writes{zero, zero}));

@@ -331,6 +331,7 @@ TEST_F(VolumeWindow, GangingAMutedLeftKeepsBothMuted) {
     // Unmuting brings both back at the left level.
     bench.Clear();
     ASSERT_TRUE(ui::Click(form->MuteVolLButton));
+    ASSERT_FALSE(bench.Sent().empty());
     EXPECT_EQ(bench.Sent().back(), "04 00 50 F4 00 50 F4");
 }
 

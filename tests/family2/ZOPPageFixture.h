@@ -30,6 +30,10 @@ public:
     explicit PageBench(const std::vector<PagePosition>& positions) {
         qvn::testing::ResetSeams();
         ClearDeviceTable();
+        // The glyph files come from the sample working folder.
+        dir.CopyFrom(SampleDataDir());
+        savedFolder_ = ProgramDirectory;
+        ProgramDirectory = dir.Path().string();
         int order = 0;
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const int p = int(i);
@@ -55,6 +59,7 @@ public:
             delete ConfigDataForms[i];
         }
         ClearDeviceTable();
+        ProgramDirectory = savedFolder_;
         qvn::testing::ResetSeams();
     }
     PageBench(const PageBench&) = delete;
@@ -68,6 +73,9 @@ public:
     SimBus bus;
     StatusCapture status;
     RecordingHost host;
+
+private:
+    std::string savedFolder_;
 };
 
 }  // namespace qvn::test

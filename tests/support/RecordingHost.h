@@ -17,6 +17,8 @@ struct RecordedButton {
     int position;
     std::string caption;
     int top;
+    bool visible = true;
+    bool checked = false;
 };
 
 class RecordingHost final : public TDriverHost {
@@ -50,8 +52,8 @@ public:
     std::array<int, 4> Index7100() const override { return index7100; }
     std::array<int, 4> Index7116() const override { return index7116; }
     void CreateDeviceButton(TDeviceButtonKind kind, int box, int position, const std::string& caption,
-                            int top) override {
-        buttons.push_back({kind, box, position, caption, top});
+                            int top, bool visible, bool checked) override {
+        buttons.push_back({kind, box, position, caption, top, visible, checked});
     }
     void ShowLowResourcesWarning() override { ++warnings; }
     void RefreshFiles() override {

@@ -1,5 +1,7 @@
 #include "support/SimBoard.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -249,8 +251,26 @@ void SimBoard::SclFell() {
     }
 }
 
+SimTransfer* SimBoard::CurrentTransfer(const char* event) {
+    if (!transfers_.empty()) return &transfers_.back();
+    // The decoder is inside a transfer that is no longer recorded: the test
+    // cleared the board while the master had not ended its last transfer
+    // with a STOP the board could see. That is a fault of the sequence.
+    if (!offScriptReported_) {
+        offScriptReported_ = true;  // once until the next START
+        const std::size_t tail = 200;
+        ADD_FAILURE() << "simulated board: " << event
+                      << " inside a transfer that has no record (no STOP ended it before the board was "
+                         "cleared); last port accesses: "
+                      << (trace_.size() > tail ? "..." + trace_.substr(trace_.size() - tail) : trace_);
+    }
+    return nullptr;
+}
+
 void SimBoard::ByteComplete() {
-    SimTransfer& t = transfers_.back();
+    SimTransfer* current = CurrentTransfer("a byte ended");
+    if (!current) return;
+    SimTransfer& t = *current;
     auto slaveAck = [&](int index) {
         int k = active_->AckDelayReads(index);
         if (k <= 0)
@@ -280,7 +300,14 @@ void SimBoard::ByteComplete() {
 }
 
 void SimBoard::AckClockComplete(bool ack) {
-    SimTransfer& t = transfers_.back();
+    SimTransfer* current = CurrentTransfer("an acknowledge clock ended");
+    if (!current) {
+        index_ = index_ + 1;
+        bit_ = 0;
+        shift_ = 0;
+        return;
+    }
+    SimTransfer& t = *current;
     t.acks.push_back(ack);
     lateAckCountdown_ = 0;
     pendingLateAck_ = 0;
@@ -303,8 +330,11 @@ void SimBoard::AckClockComplete(bool ack) {
 void SimBoard::DriveReadBit() { slaveSdaLow_ = ((txByte_ >> (7 - bit_)) & 1) == 0; }
 
 void SimBoard::StartCondition() {
-    if (inTransfer_) transfers_.back().strayBits = bit_;
+    if (inTransfer_) {
+        if (SimTransfer* t = CurrentTransfer("a START came")) t->strayBits = bit_;
+    }
     transfers_.emplace_back();
+    offScriptReported_ = false;
     inTransfer_ = true;
     clockHigh_ = false;
     bit_ = 0;
@@ -319,9 +349,10 @@ void SimBoard::StartCondition() {
 
 void SimBoard::StopCondition() {
     if (!inTransfer_) return;
-    SimTransfer& t = transfers_.back();
-    t.stopped = true;
-    t.strayBits = bit_;
+    if (SimTransfer* t = CurrentTransfer("a STOP came")) {
+        t->stopped = true;
+        t->strayBits = bit_;
+    }
     inTransfer_ = false;
     active_ = nullptr;
     slaveTransmits_ = false;

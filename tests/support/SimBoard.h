@@ -18,6 +18,9 @@
 // high; a bit is SDA just before SCL falls; nine clocks make a byte and its
 // acknowledge (true = SDA low). When one control write moves both lines, a
 // falling SCL takes effect first and a rising SCL last, as the master means it.
+//
+// A sequence the board cannot follow (bits of a transfer that Clear() has
+// dropped, because no STOP ended it) is a test failure, never a crash.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -169,6 +172,9 @@ private:
     void SclRose();
     void StartCondition();
     void StopCondition();
+    // The transfer being decoded; nullptr, with a test failure that names
+    // the event, when the board has none on record.
+    SimTransfer* CurrentTransfer(const char* event);
     void ByteComplete();
     void AckClockComplete(bool ack);
     void DriveReadBit();
@@ -199,6 +205,7 @@ private:
     SimSlave* active_ = nullptr;
     bool slaveTransmits_ = false;
     uint8_t txByte_ = 0;
+    bool offScriptReported_ = false;
 
     std::vector<SimTransfer> transfers_;
     std::vector<uint8_t> dataWrites_;

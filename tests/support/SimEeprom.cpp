@@ -1,5 +1,7 @@
 #include "support/SimEeprom.h"
 
+#include <gtest/gtest.h>
+
 namespace qvn::test {
 
 namespace {
@@ -17,6 +19,7 @@ SimEeprom::SimEeprom(Kind k, FakeClock* clock) : kind(k), clock_(clock), memory_
 
 void SimEeprom::OnStart() {
     active_ = false;
+    offScriptReported_ = false;
     startTime_ = clock_ ? clock_->NowUs() : 0.0;
 }
 
@@ -47,6 +50,15 @@ bool SimEeprom::OnAddress(std::uint8_t addressByte) {
 }
 
 bool SimEeprom::OnWrite(int index, std::uint8_t value) {
+    if (reading_ || writes.empty()) {
+        // Bytes written into a read transfer (or into one the test cleared):
+        // the master's sequence went wrong, which the test must see.
+        if (offScriptReported_) return false;
+        offScriptReported_ = true;  // once per transfer
+        ADD_FAILURE() << "simulated EEPROM: byte " << index << " (0x" << std::hex << int(value)
+                      << ") written into a transfer that is not a write";
+        return false;
+    }
     writes.back().push_back(value);
     const int n = AddressBytes();
     if (n == 1 && index == 1) {

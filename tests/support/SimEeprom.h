@@ -67,6 +67,7 @@ private:
     bool active_ = false;
     bool reading_ = false;
     bool stored_ = false;
+    bool offScriptReported_ = false;
     int block_ = 0;      // 256-byte block chosen by the address byte
     int pointer_ = 0;    // the chip's address counter
     int wordHigh_ = 0;

@@ -1,0 +1,382 @@
+// The second-family drivers in the tool: what the factory makes per chip,
+// the drivers' buttons in the main window's group boxes, the six-channel
+// block pages behind "Detail GUI", the register image programmed into the
+// board's EEPROM, and start-ups repeated in one process.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "drivers/EPROMUnit.h"
+#include "drivers/ZVA7100.h"
+#include "drivers/ZVA7116.h"
+#include "family2/ZOP7116_48k_6ChBlock.h"
+#include "family2/ZOPFormPage1.h"
+#include "family2/ZOPFormPage2.h"
+#include "regmap/ConfigData7100.h"
+#include "support/SimEeprom.h"
+
+namespace qvn::test {
+namespace {
+
+using qvn::testing::Click;
+
+class SecondFamily : public AppFixture {};
+
+// Every driver button of the main window as "caption box position top",
+// with "hidden" and "checked" where they apply; sorted.
+std::vector<std::string> DriverButtons() {
+    std::vector<std::string> out;
+    const auto boxOf = [](TControl* c) {
+        for (int b = 0; b < 4; ++b)
+            if (DeviceGroupBox[b] && c->Parent() == DeviceGroupBox[b]) return b;
+        return -1;
+    };
+    const auto add = [&](TControl* c, const std::string& caption, int position, bool checked) {
+        std::string row = caption + " box " + std::to_string(boxOf(c)) + " at " + std::to_string(position) +
+                          " top " + std::to_string(c->Top());
+        if (!c->Visible()) row += " hidden";
+        if (checked) row += " checked";
+        if (c->Left() != 8 || c->Width() != 75 || !c->Enabled()) row += " misplaced";
+        out.push_back(row);
+    };
+    for (int i = 0; i < 4; ++i) {
+        for (TButton* const* array : {DemoGUIButton, DetailGUIButton, DebugModeButton, VolumeButton})
+            if (array[i]) add(array[i], array[i]->Caption(), i, false);
+        for (TRadioButton* const* array : {Mode2_1RadioBtn, Mode5_1RadioBtn})
+            if (array[i]) add(array[i], array[i]->Caption(), i, array[i]->Checked());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+struct ButtonCase {
+    const char* name;
+    std::string config;
+    std::vector<std::string> buttons;
+};
+
+class SecondFamilyButtons : public AppFixture, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(SecondFamilyButtons, GoIntoTheBoxOfTheFirstChip) {
+    ScopedFakeDrivers fakes(events);  // first-family chips: one "Volume" button each
+    ASSERT_EQ(Start(GetParam().config + Bypass), -1);
+    std::vector<std::string> expected = GetParam().buttons;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(DriverButtons(), expected);
+}
+
+const std::vector<std::string> kOneChipAt0 = {
+    "Demo GUI box 0 at 0 top 16",          "2.1 Mode box 0 at 0 top 44 checked",
+    "5.1 Mode box 0 at 0 top 64 hidden",   "Detail GUI A box 0 at 0 top 86",
+    "Debug Mode box 0 at 0 top 246",
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SecondFamilyButtons,
+    ::testing::Values(
+        ButtonCase{"OneChip", Chip("ZVA7100", "68"), kOneChipAt0},
+        ButtonCase{"FirstFamilyAt0ChipsAt1And3",
+                   Chip("ZVA7001", "36", "Left") + Chip("ZVA7100", "68") + Chip("ZVA7002", "3A", "Right") +
+                       Chip("ZVA7100", "6A"),
+                   {"Volume box 0 at 0 top 16", "Volume box 2 at 2 top 16", "Demo GUI box 1 at 1 top 16",
+                    "2.1 Mode box 1 at 1 top 44 checked", "5.1 Mode box 1 at 1 top 64",
+                    "Detail GUI A box 1 at 1 top 86", "Detail GUI B box 1 at 3 top 126",
+                    "Debug Mode box 1 at 1 top 246"}},
+        ButtonCase{"FourChips",
+                   Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") + Chip("ZVA7100", "6C") + Chip("ZVA7100", "6E"),
+                   {"Demo GUI box 0 at 0 top 16", "2.1 Mode box 0 at 0 top 44 checked", "5.1 Mode box 0 at 0 top 64",
+                    "Detail GUI A box 0 at 0 top 86", "Detail GUI B box 0 at 1 top 126",
+                    "Detail GUI C box 0 at 2 top 166", "Detail GUI D box 0 at 3 top 206",
+                    "Debug Mode box 0 at 0 top 246"}},
+        ButtonCase{"ThreeChips", Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") + Chip("ZVA7100", "6C"),
+                   {"Demo GUI box 0 at 0 top 16", "2.1 Mode box 0 at 0 top 44 checked", "5.1 Mode box 0 at 0 top 64",
+                    "Detail GUI A box 0 at 0 top 86", "Detail GUI B box 0 at 1 top 126",
+                    "Detail GUI C box 0 at 2 top 166", "Debug Mode box 0 at 0 top 246"}},
+        // Six-channel followers below the first model-7100 chip shift its box.
+        ButtonCase{"SixChannelAt0And1FirstFamilyAt2",
+                   Chip("ZVA7116", "40") + Chip("ZVA7116", "42") + Chip("ZVA7001", "36", "One") +
+                       Chip("ZVA7100", "68"),
+                   {"Detail GUI A box 0 at 0 top 86", "Detail GUI B box 0 at 1 top 126",
+                    "Debug Mode box 0 at 0 top 246", "Volume box 1 at 2 top 16", "Demo GUI box 2 at 3 top 16",
+                    "2.1 Mode box 2 at 3 top 44 checked", "5.1 Mode box 2 at 3 top 64 hidden",
+                    "Detail GUI A box 2 at 3 top 86", "Debug Mode box 2 at 3 top 246"}},
+        ButtonCase{"SixChannelAt0To2",
+                   Chip("ZVA7116", "40") + Chip("ZVA7116", "42") + Chip("ZVA7116", "44") + Chip("ZVA7100", "68"),
+                   {"Detail GUI A box 0 at 0 top 86", "Detail GUI B box 0 at 1 top 126",
+                    "Detail GUI C box 0 at 2 top 166", "Debug Mode box 0 at 0 top 246",
+                    "Demo GUI box 1 at 3 top 16", "2.1 Mode box 1 at 3 top 44 checked",
+                    "5.1 Mode box 1 at 3 top 64 hidden", "Detail GUI A box 1 at 3 top 86",
+                    "Debug Mode box 1 at 3 top 246"}},
+        ButtonCase{"SixChannelAt0And2FirstFamilyAt1",
+                   Chip("ZVA7116", "40") + Chip("ZVA7001", "36", "One") + Chip("ZVA7116", "42") +
+                       Chip("ZVA7100", "68"),
+                   {"Detail GUI A box 0 at 0 top 86", "Detail GUI B box 0 at 2 top 126",
+                    "Debug Mode box 0 at 0 top 246", "Volume box 1 at 1 top 16", "Demo GUI box 2 at 3 top 16",
+                    "2.1 Mode box 2 at 3 top 44 checked", "5.1 Mode box 2 at 3 top 64 hidden",
+                    "Detail GUI A box 2 at 3 top 86", "Debug Mode box 2 at 3 top 246"}},
+        // And model-7100 followers shift the six-channel box.
+        ButtonCase{"SixChannelAfterTwoModel7100Chips",
+                   Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") + Chip("ZVA7116", "40"),
+                   {"Demo GUI box 0 at 0 top 16", "2.1 Mode box 0 at 0 top 44 checked", "5.1 Mode box 0 at 0 top 64",
+                    "Detail GUI A box 0 at 0 top 86", "Detail GUI B box 0 at 1 top 126",
+                    "Debug Mode box 0 at 0 top 246", "Detail GUI A box 1 at 2 top 86",
+                    "Debug Mode box 1 at 2 top 246"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SecondFamily, MakingTheCheckedModeButtonRunsNoHandler) {
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") + Bypass), -1);
+    QV_MAIN->Show();
+    ASSERT_NE(Mode2_1RadioBtn[0], nullptr);
+    EXPECT_TRUE(Mode2_1RadioBtn[0]->Checked());
+    EXPECT_FALSE(Mode5_1RadioBtn[0]->Checked());
+    // The two form one group in their box.
+    ASSERT_TRUE(Click(Mode5_1RadioBtn[0]));
+    EXPECT_TRUE(Mode5_1RadioBtn[0]->Checked());
+    EXPECT_FALSE(Mode2_1RadioBtn[0]->Checked());
+}
+
+// ------------------------------------------------------------- factory
+
+TEST_F(SecondFamily, FactoryMakesOneDriverPerModelAtItsFirstChip) {
+    ScopedFakeDrivers fakes(events);
+    ASSERT_EQ(Start(Chip("ZVA7116", "40") + Chip("ZVA7100", "6A") + Chip("ZVA7116", "42") +
+                    Chip("ZVA7100", "68") + Bypass),
+              -1);
+    auto* d7100 = dynamic_cast<TZVA7100*>(Device[1]);
+    auto* d7116 = dynamic_cast<TZVA7116*>(Device[0]);
+    ASSERT_NE(d7100, nullptr);
+    ASSERT_NE(d7116, nullptr);
+    EXPECT_EQ(Device[2], nullptr);
+    EXPECT_EQ(Device[3], nullptr);
+    EXPECT_EQ(d7100->ChipCount, 2);
+    EXPECT_EQ(d7100->DeviceIndex[0], 1);
+    EXPECT_EQ(d7100->DeviceIndex[1], 3);
+    EXPECT_EQ(d7100->Address[0], 0x6A);
+    EXPECT_EQ(d7100->Address[1], 0x68);
+    EXPECT_EQ(d7100->LabelText(), "ZVA7103 Control");
+    EXPECT_EQ(d7116->ChipCount, 2);
+    EXPECT_EQ(d7116->DeviceIndex[1], 2);
+    EXPECT_EQ(d7116->LabelText(), "ZVA7116 Control");
+    // The model's second chip at 0x68 still makes it the image source.
+    EXPECT_EQ(MainDevice, d7100);
+    EXPECT_TRUE(DeviceReady(0));
+    EXPECT_TRUE(DeviceReady(1));
+}
+
+TEST_F(SecondFamily, SixChannelChipsNeverBecomeTheImageSource) {
+    ASSERT_EQ(Start(Chip("ZVA7116", "68") + Bypass), -1);
+    EXPECT_NE(dynamic_cast<TZVA7116*>(Device[0]), nullptr);
+    EXPECT_EQ(MainDevice, nullptr);
+}
+
+TEST_F(SecondFamily, EachSixChannelChipGetsAHiddenBlockPage) {
+    ASSERT_EQ(Start(Chip("ZVA7116", "40") + Chip("ZVA7001", "36", "L") + Chip("ZVA7116", "42") + Bypass), -1);
+    ASSERT_NE(ZOP7116_48k_6ChBlockForm, nullptr);  // the start-up instance
+    ASSERT_NE(BlockForm7116[0], nullptr);
+    ASSERT_NE(BlockForm7116[2], nullptr);
+    EXPECT_EQ(BlockForm7116[1], nullptr);
+    EXPECT_EQ(BlockForm7116[3], nullptr);
+    struct Expect {
+        int position;
+        const char* caption;
+        std::uint8_t address;
+        int offset;
+    };
+    for (const Expect& e : {Expect{0, "1st 7116", 0x40, 0}, Expect{2, "2nd 7116", 0x42, 20}}) {
+        TZOP7116_48k_6ChBlockForm* page = BlockForm7116[e.position];
+        SCOPED_TRACE(e.caption);
+        EXPECT_FALSE(page->Visible());
+        EXPECT_EQ(page->Caption(), e.caption);
+        EXPECT_EQ(page->Address, e.address);
+        EXPECT_EQ(page->DeviceIndex, e.position);
+        EXPECT_EQ(page->Offset, e.offset);
+        EXPECT_EQ(page->Left(), ZOP7116_48k_6ChBlockForm->Left() + e.offset);
+        EXPECT_EQ(page->Top(), ZOP7116_48k_6ChBlockForm->Top() + e.offset);
+    }
+}
+
+TEST_F(SecondFamily, DetailGuiShowsTheBlockPageOfItsSixChannelChip) {
+    ASSERT_EQ(Start(Chip("ZVA7116", "40") + Chip("ZVA7116", "42") + Bypass), -1);
+    QV_MAIN->Show();
+    ASSERT_NE(DetailGUIButton[1], nullptr);
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(BlockForm7116[1]->Visible());
+    EXPECT_TRUE(BlockForm7116[1]->Active());
+    EXPECT_FALSE(BlockForm7116[0]->Visible());
+    // Visible: brought to the front.
+    ASSERT_TRUE(Click(DetailGUIButton[0]));
+    EXPECT_TRUE(BlockForm7116[0]->Active());
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(BlockForm7116[1]->Visible());
+    EXPECT_TRUE(BlockForm7116[1]->Active());
+    EXPECT_TRUE(BlockForm7116[0]->Visible());
+    // CLOSE hides it; the button shows it again.
+    ASSERT_TRUE(Click(BlockForm7116[1]->CloseBitBtn));
+    EXPECT_FALSE(BlockForm7116[1]->Visible());
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(BlockForm7116[1]->Visible());
+    EXPECT_TRUE(board.WriteFrames().empty());
+}
+
+TEST_F(SecondFamily, EachModel7100ChipGetsTwoPagesByChipOrder) {
+    ScopedFakeDrivers fakes(events);
+    ASSERT_EQ(Start(Chip("ZVA7001", "36", "L") + Chip("ZVA7100", "68") + Chip("ZVA7002", "3A", "R") +
+                    Chip("ZVA7100", "6A") + Bypass),
+              -1);
+    for (int p : {0, 2}) {
+        EXPECT_EQ(ZOPPage1[p], nullptr);
+        EXPECT_EQ(ZOPPage2[p], nullptr);
+    }
+    struct Expect {
+        int position;
+        const char* caption1;
+        const char* caption2;
+        std::uint8_t address;
+        int offset;
+    };
+    for (const Expect& e : {Expect{1, "1st 7100 Page 1", "1st 7100 Page 2", 0x68, 0},
+                            Expect{3, "2nd 7100 Page 1", "2nd 7100 Page 2", 0x6A, 20}}) {
+        SCOPED_TRACE(e.position);
+        TZOPFormPage1* page1 = ZOPPage1[e.position];
+        TZOPFormPage2* page2 = ZOPPage2[e.position];
+        ASSERT_NE(page1, nullptr);
+        ASSERT_NE(page2, nullptr);
+        EXPECT_EQ(page1->Caption(), e.caption1);
+        EXPECT_EQ(page2->Caption(), e.caption2);
+        for (TZOPPage* page : {static_cast<TZOPPage*>(page1), static_cast<TZOPPage*>(page2)}) {
+            EXPECT_FALSE(page->Visible());
+            EXPECT_EQ(page->Address, e.address);
+            EXPECT_EQ(page->DeviceIndex, e.position);
+            EXPECT_EQ(page->Offset, e.offset);
+        }
+        EXPECT_EQ(page1->Left(), ZOPFormPage1->Left() + e.offset);
+        EXPECT_EQ(page2->Top(), ZOPFormPage2->Top() + e.offset);
+    }
+}
+
+TEST_F(SecondFamily, DetailGuiShowsPageOneOrBringsTheVisiblePageToTheFront) {
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") + Bypass), -1);
+    QV_MAIN->Show();
+    TZOPFormPage1* page1 = ZOPPage1[1];
+    TZOPFormPage2* page2 = ZOPPage2[1];
+    // Neither page visible: page 1 of that chip is shown.
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(page1->Visible());
+    EXPECT_TRUE(page1->Active());
+    EXPECT_FALSE(page2->Visible());
+    EXPECT_FALSE(ZOPPage1[0]->Visible());
+    // Only page 1 visible: to the front.
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(page1->Active());
+    EXPECT_FALSE(page2->Visible());
+    // Only page 2 visible: page 2 to the front, page 1 stays hidden.
+    page1->Hide();
+    page2->Show();
+    QV_MAIN->Show();
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(page2->Active());
+    EXPECT_FALSE(page1->Visible());
+    // Both visible: nothing changes.
+    page1->Show();
+    QV_MAIN->Show();
+    ASSERT_TRUE(Click(DetailGUIButton[1]));
+    EXPECT_TRUE(QV_MAIN->Active());
+    EXPECT_TRUE(page1->Visible());
+    EXPECT_TRUE(page2->Visible());
+    EXPECT_TRUE(board.WriteFrames().empty());
+}
+
+// ------------------------------------------------------------ EEPROM image
+
+TEST_F(SecondFamily, RegisterImageOfTheFirstChipIsProgrammedWithTwoAddressBytes) {
+    ScopedFakeDrivers fakes(events);  // no first-family chip answers on this board
+    SimEeprom eeprom(SimEeprom::Kind::TwoByteAddress, &board.Clock());
+    board.AddSlave(&eeprom);
+    // A write-cycle wait takes 2000 clock readings instead of 80000.
+    board.Clock().readCostUs = 2.0;
+    ASSERT_EQ(Start(Chip("ZVA7001", "36", "Sub") + Chip("ZVA7100", "6A") + Chip("ZVA7100", "68") + NoBypass),
+              -1);
+    ASSERT_EQ(MainDevice, Device[1]);
+    // Data in both chips' maps; only the first chip's go into the image.
+    for (int position : {1, 2}) {
+        TConfigData7100Form* map = ConfigDataForms[position];
+        ASSERT_NE(map, nullptr);
+        for (int p = 0; p < 256; ++p)
+            for (int i = 1; i < TConfigData7100Form::SizeAt(p); ++i)
+                map->EntryAt(p)[i] = static_cast<std::uint8_t>(position * 0x40 + p + i);
+    }
+    const std::vector<std::uint8_t> image = RegisterImage(*ConfigDataForms[1]);
+    board.Clear();
+    qvn::testing::ClearShownMessages();
+
+    QV_MAIN->Show();
+    ASSERT_TRUE(Click(QV_MAIN->EPROM_Button));
+    EXPECT_EQ(EPROMForm->EPROMLabel->Caption(), "ZVA7103 Control");
+    ASSERT_TRUE(Click(EPROMForm->WriteToEEPROM));
+
+    ASSERT_EQ(eeprom.writes.size(), 2368u);
+    EXPECT_EQ(eeprom.writes[0x123], (std::vector<std::uint8_t>{0xA0, 0x01, 0x23, image[0x123]}));
+    EXPECT_EQ(eeprom.writes[2367], (std::vector<std::uint8_t>{0xA0, 0x09, 0x3F, 0x00}));
+    EXPECT_EQ(std::vector<std::uint8_t>(eeprom.Memory().begin(), eeprom.Memory().begin() + 2368), image);
+    ASSERT_EQ(qvn::testing::ShownMessages().size(), 1u);
+    EXPECT_EQ(qvn::testing::ShownMessages()[0].caption, "Success");
+    EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "Ready         ");
+}
+
+// ----------------------------------------------------- start-ups and ends
+
+TEST_F(SecondFamily, ExitDeletesTheDriversPagesAndMapsAndKeepsTheBlockPages) {
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Chip("ZVA7116", "40") + Bypass), -1);
+    QV_MAIN->Show();
+    TZOP7116_48k_6ChBlockForm* page = BlockForm7116[1];
+    ASSERT_TRUE(Click(QV_MAIN->ExitButton));
+    EXPECT_EQ(endCodes, std::vector<int>{0});
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Device[i], nullptr);
+        EXPECT_EQ(ConfigDataForms[i], nullptr);
+        EXPECT_EQ(SixChannelConfigDataForms[i], nullptr);
+        EXPECT_EQ(ZOPPage1[i], nullptr);
+        EXPECT_EQ(ZOPPage2[i], nullptr);
+        EXPECT_EQ(DetailGUIButton[i], nullptr);
+        EXPECT_EQ(Mode2_1RadioBtn[i], nullptr);
+    }
+    EXPECT_EQ(MainDevice, nullptr);
+    // The six-channel pages stay until the process ends.
+    EXPECT_EQ(BlockForm7116[1], page);
+}
+
+TEST_F(SecondFamily, StartUpsRepeatedInOneProcessLeaveNothingBehind) {
+    const std::string config = Chip("ZVA7116", "40") + Chip("ZVA7100", "68") + Chip("ZVA7001", "36", "L") +
+                               Chip("ZVA7100", "6A") + Bypass;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(Start(config), -1);
+        QV_MAIN->Show();
+        ASSERT_TRUE(Click(DetailGUIButton[0]));
+        EXPECT_TRUE(BlockForm7116[0]->Visible());
+        ASSERT_TRUE(Click(QV_MAIN->ExitButton));
+        // What the process end does, so that the next run starts afresh.
+        qvn::app::DestroyGlobalWindows();
+        ClearDeviceTable();
+        qvn::testing::ResetSeams();
+    }
+    EXPECT_EQ(endCodes, (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(SecondFamily, NoSpectrumTickAfterTheDriversOfAFailedStartUpAreGone) {
+    ScopedFakeDrivers fakes(events);
+    fakes.onMade = [](FakeDriver& d) {
+        d.onCreateWindows = [](FakeDriver&) {
+            QV_MAIN->SATimer->SetEnabled(true);  // a spectrum view was opened
+            throw Exception("Out of system resources");
+        };
+    };
+    EXPECT_EQ(Start(Chip("ZVA7100", "68") + Chip("ZVA7001", "36", "L") + Bypass), 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Out of system resources."});
+    EXPECT_FALSE(QV_MAIN->SATimer->Enabled());
+    EXPECT_EQ(Device[1], nullptr);
+}
+
+}  // namespace
+}  // namespace qvn::test
