@@ -9,6 +9,7 @@
 #include "bus/I2CForm.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
+#include "family2/GainFormUnit.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -30,7 +31,7 @@ namespace {
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
 //   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
 //   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
-//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (10 to 18 and 21 to 23 not yet),
+//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (11 to 18 and 21 to 23 not yet),
 //   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
@@ -52,6 +53,7 @@ void CreateGlobalWindows() {
     DataErrorDialogForm = Application->CreateForm<TDataErrorDialogForm>();
     EPROMForm = Application->CreateForm<TEPROMForm>();
     ChartForm = Application->CreateForm<TChartForm>();
+    GainForm = Application->CreateForm<TGainForm>();
     ZOPFormPage1 = Application->CreateForm<TZOPFormPage1>();
     ZOPFormPage2 = Application->CreateForm<TZOPFormPage2>();
     ConfigData7100Form = new TConfigData7100Form();
@@ -76,6 +78,7 @@ void DestroyGlobalWindows() {
     DeleteWindow(ConfigData7100Form);
     DeleteWindow(ZOPFormPage2);
     DeleteWindow(ZOPFormPage1);
+    DeleteWindow(GainForm);
     DeleteWindow(ChartForm);
     DeleteWindow(EPROMForm);
     DeleteWindow(DataErrorDialogForm);

@@ -405,7 +405,17 @@ void TQV_MAIN::DataLogModeButtonClick(TObject*) {
     if (DataLog) DataLog->Toggle();
 }
 
-void TQV_MAIN::I2CbypassCheckBoxClick(TObject*) { TI2CForm::SetBypass(I2CbypassCheckBox->Checked()); }
+void TQV_MAIN::I2CbypassCheckBoxClick(TObject*) {
+    TI2CForm::SetBypass(I2CbypassCheckBox->Checked());
+    if (creating_) return;
+    // Once the tool is up, the port access text follows the box: ticking it
+    // takes the text away, clearing it brings the text back.
+    const bool portTextShown = !portAccessText_.empty() && StatusLabel->Caption() == portAccessText_;
+    if (ShowPortAccessProblem() || !portTextShown) return;
+    StatusLabel->SetCaption("Ready");
+    StatusLabel->SetColor(clBlue);
+    StatusLabel->Font()->SetColor(clYellow);
+}
 
 void TQV_MAIN::GPIOButtonClick(TObject*) {
     if (GPIOForm) GPIOForm->Show();
@@ -468,6 +478,7 @@ bool TQV_MAIN::ShowPortAccessProblem() {
     const qvn::bus::PortAccessAdvice advice = PortAdvice();
     StatusLabel->SetHint(advice.full);
     StatusLabel->SetShowHint(!advice.full.empty());
+    portAccessText_ = advice.brief;
     if (advice.brief.empty()) return false;
     StatusLabel->SetCaption(advice.brief);
     StatusLabel->SetColor(clRed);

@@ -134,6 +134,7 @@ private:
     int startupExitCode_ = -1;
     bool creating_ = false;
     bool shuttingDown_ = false;
+    std::string portAccessText_;  // the status line's port access text, when it was last shown
 };
 
 extern TQV_MAIN* QV_MAIN;

@@ -11,5 +11,6 @@ void CreateDeviceButtons(const TZVA7000& driver, std::span<const TDeviceButtonRo
     TDriverHost& host = DriverHost();
     const int position = driver.DeviceIndex[0];
     const int box = DeviceGroupBoxIndex(position, host.Index7100(), host.Index7116());
-    for (const TDeviceButtonRow& r : rows) host.CreateDeviceButton(r.kind, box, position, r.caption, r.top);
+    for (const TDeviceButtonRow& r : rows)
+        host.CreateDeviceButton(r.kind, box, driver.DeviceIndex[r.chip], r.caption, r.top, r.visible, r.checked);
 }

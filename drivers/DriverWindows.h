@@ -73,6 +73,11 @@ struct TDeviceButtonRow {
     TDeviceButtonKind kind;
     const char* caption;
     int top;
+    // Which of the driver's chips (0..3) the button belongs to: it is stored
+    // at that chip's position, in the group box of the first chip.
+    int chip = 0;
+    bool visible = true;
+    bool checked = false;  // mode radio buttons
 };
 // The driver's buttons in its chip's group box.
 void CreateDeviceButtons(const TZVA7000& driver, std::span<const TDeviceButtonRow> rows);

@@ -46,17 +46,11 @@ TSecondFamilyDriver::TSecondFamilyDriver(int position1, int position2, std::uint
 TSecondFamilyDriver::TSecondFamilyDriver(int position1, std::uint8_t address1, const char* label, std::uint8_t)
     : TSecondFamilyDriver(1, {position1, 0, 0, 0}, {address1, 0, 0, 0}, label) {}
 
-int TSecondFamilyDriver::GroupBox() const {
-    TDriverHost& host = DriverHost();
-    return DeviceGroupBoxIndex(DeviceIndex[0], host.Index7100(), host.Index7116());
-}
-
-void TSecondFamilyDriver::CreateDetailAndDebugButtons(int box) const {
-    TDriverHost& host = DriverHost();
+void TSecondFamilyDriver::AddDetailAndDebugButtons(std::vector<TDeviceButtonRow>& rows) const {
     static const char* const captions[4] = {"Detail GUI A", "Detail GUI B", "Detail GUI C", "Detail GUI D"};
     for (int k = 0; k < ChipCount && k < 4; ++k)
-        host.CreateDeviceButton(TDeviceButtonKind::DetailGUI, box, DeviceIndex[k], captions[k], 86 + 40 * k);
-    host.CreateDeviceButton(TDeviceButtonKind::DebugMode, box, DeviceIndex[0], "Debug Mode", 246);
+        rows.push_back({TDeviceButtonKind::DetailGUI, captions[k], 86 + 40 * k, k});
+    rows.push_back({TDeviceButtonKind::DebugMode, "Debug Mode", 246});
 }
 
 // The debug window is shown here once it exists (DebugForm, which the
@@ -77,15 +71,15 @@ void TZVA7100::RestoreGlobals() {
 // ----------------------------------------------------------------- buttons
 
 void TZVA7100::CreateButtons() {
-    TDriverHost& host = DriverHost();
-    const int box = GroupBox();
-    const int first = DeviceIndex[0];
-    host.CreateDeviceButton(TDeviceButtonKind::DemoGUI, box, first, "Demo GUI", 16);
-    // One group with the box's other radio buttons: none.
-    host.CreateDeviceButton(TDeviceButtonKind::Mode2_1, box, first, "2.1 Mode", 44, true, true);
-    // Six channels need two chips.
-    host.CreateDeviceButton(TDeviceButtonKind::Mode5_1, box, first, "5.1 Mode", 64, ChipCount > 1, false);
-    CreateDetailAndDebugButtons(box);
+    std::vector<TDeviceButtonRow> rows = {
+        {TDeviceButtonKind::DemoGUI, "Demo GUI", 16},
+        // The two radio buttons are the only ones of the box: one group.
+        {TDeviceButtonKind::Mode2_1, "2.1 Mode", 44, 0, true, true},
+        // Six channels need two chips.
+        {TDeviceButtonKind::Mode5_1, "5.1 Mode", 64, 0, ChipCount > 1, false},
+    };
+    AddDetailAndDebugButtons(rows);
+    CreateDeviceButtons(*this, rows);
 }
 
 int TZVA7100::SetBank(int bank) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "drivers/DriverWindows.h"
 #include "drivers/ValueRecords.h"
 #include "drivers/ZVA7000.h"
 
@@ -76,14 +77,12 @@ public:
     void WriteFormDataHex(std::ostream&) override {}
 
 protected:
-    // The main window's group box of the first chip: the followers of the
-    // other model below it have no box of their own (none of this model's
-    // chips lies below its first).
-    int GroupBox() const;
     // "Detail GUI A" to "Detail GUI D" for chips 1..ChipCount at Top 86, 126,
     // 166, 206, each stored at its chip's position; then "Debug Mode" at Top
-    // 246, stored at the first chip's position.
-    void CreateDetailAndDebugButtons(int box) const;
+    // 246, stored at the first chip's position. All go into the group box of
+    // the first chip: the followers of the other model below it have no box
+    // of their own, and none of this model's chips lies below its first.
+    void AddDetailAndDebugButtons(std::vector<TDeviceButtonRow>& rows) const;
 
 private:
     // Chips 1..count: their configuration positions and I2C addresses.

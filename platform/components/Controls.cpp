@@ -34,10 +34,29 @@ void SetPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(p);
 }
 
-void SetTextColor(QWidget* w, const QColor& c) {
+// The text colour of a control. Disabled, a control draws its text in the
+// system's grey (`greyed`), as the library draws a disabled control; a
+// control that is only within a disabled parent keeps its colour, as the
+// window system leaves such children as they were.
+void SetTextColor(QWidget* w, const QColor& c, bool greyed) {
     QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, c);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        p.setColor(QPalette::Active, role, c);
+        p.setColor(QPalette::Inactive, role, c);
+        p.setColor(QPalette::Disabled, role, greyed ? qvn::ui::ToQColor(clGrayText) : c);
+    }
     w->setPalette(p);
+}
+
+// The widget draws disabled as enabled (the colour roles the layer does
+// not set itself).
+void KeepLookWhenDisabled(QWidget* w) {
+    QPalette pal = w->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        auto r = QPalette::ColorRole(role);
+        pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
+    }
+    w->setPalette(pal);
 }
 
 // Button-like Qt widgets read "&" themselves but would also register an
@@ -200,6 +219,7 @@ void TControl::SetEnabled(bool v) {
     enabled_ = v;
     if (!v) LoseFocus();
     widget_->setEnabled(v);
+    ApplyFont();  // the text colour of the state
 }
 
 void TControl::SetColor(TColor c) {
@@ -215,7 +235,7 @@ void TControl::ApplyColor() { SetPaletteColor(widget_, QPalette::Window, qvn::ui
 
 void TControl::ApplyFont() {
     widget_->setFont(qvn::ui::ToQFont(font_));
-    SetTextColor(widget_, qvn::ui::ToQColor(font_.Color()));
+    SetTextColor(widget_, qvn::ui::ToQColor(font_.Color()), !enabled_ && GreysWhenDisabled());
 }
 
 void TControl::SetParentFont(bool v) {
@@ -282,7 +302,11 @@ TWinControl::~TWinControl() {
 void TWinControl::ApplyFont() { TControl::ApplyFont(); }
 
 void TWinControl::SetFocus() {
-    if (TForm* f = ParentForm(); f && f != this) f->SetActiveControl(this);
+    TForm* f = ParentForm();
+    if (!f || f == this) return;
+    // Focusing a control of another visible form activates that form first.
+    if (f->Visible() && !f->Active()) f->Activate();
+    f->SetActiveControl(this);
 }
 bool TWinControl::Focused() const {
     TForm* f = ParentForm();
@@ -366,6 +390,7 @@ TPanel::TPanel(TWinControl* parent) : TWinControl(parent, new QLabel) {
     auto* l = static_cast<QLabel*>(QtWidget());
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
+    KeepLookWhenDisabled(l);  // the library draws a disabled panel as an enabled one
     SetBounds(0, 0, 185, 41);
     TControl::SetColor(clBtnFace);
     UpdateFrame();
@@ -732,12 +757,16 @@ TComboBox::TComboBox(TWinControl* parent) : TWinControl(parent, new QComboBox) {
     auto* c = static_cast<QComboBox*>(QtWidget());
     SetBounds(0, 0, 145, 21);
     items_.OnChange = [this] { Rebuild(); };
+    items_.OnReplace = [this] { itemIndex_ = -1; };
     SetStyle(csDropDown);
     QObject::connect(c, &QComboBox::activated, [this](int index) {
         if (!destroying_ && !rebuilding_) FromQt([this, index] { UserPicked(index); });
     });
 }
-TComboBox::~TComboBox() { items_.OnChange = nullptr; }
+TComboBox::~TComboBox() {
+    items_.OnChange = nullptr;
+    items_.OnReplace = nullptr;
+}
 
 void TComboBox::SetStyle(TComboBoxStyle s) {
     style_ = s;
@@ -769,13 +798,22 @@ void TComboBox::SetDropDownCount(int n) {
 void TComboBox::Rebuild() {
     auto* c = static_cast<QComboBox*>(QtWidget());
     std::string text = Text();
+    // The chosen item stays chosen where it moved to; gone, nothing is.
+    const QString chosen = itemIndex_ >= 0 && itemIndex_ < c->count() ? c->itemText(itemIndex_) : QString();
+    if (itemIndex_ >= 0 && (itemIndex_ >= items_.Count() || Q(items_[itemIndex_]) != chosen)) {
+        itemIndex_ = -1;
+        for (int i = 0; i < items_.Count(); ++i)
+            if (Q(items_[i]) == chosen) {
+                itemIndex_ = i;
+                break;
+            }
+    }
     rebuilding_ = true;
     {
         QSignalBlocker block(c);
         QSignalBlocker blockEdit(c->lineEdit());
         c->clear();
         for (const auto& s : items_) c->addItem(Q(s));
-        if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
         c->setCurrentIndex(itemIndex_);
         if (c->lineEdit()) c->lineEdit()->setText(Q(text));
     }
@@ -834,7 +872,7 @@ void TComboBox::ApplyFont() {
     TWinControl::ApplyFont();
     if (auto* e = static_cast<QComboBox*>(QtWidget())->lineEdit()) {
         e->setFont(QtWidget()->font());
-        SetTextColor(e, qvn::ui::ToQColor(Font()->Color()));
+        SetTextColor(e, qvn::ui::ToQColor(Font()->Color()), !Enabled());
     }
 }
 
@@ -1004,6 +1042,8 @@ void TUpDown::ArrowPressed(TUDBtnType which) {
 TProgressBar::TProgressBar(TWinControl* parent) : TWinControl(parent, new QProgressBar) {
     auto* p = static_cast<QProgressBar*>(QtWidget());
     p->setTextVisible(false);
+    // A disabled bar only takes no input: it keeps its colours.
+    KeepLookWhenDisabled(p);
     SetBounds(0, 0, 150, 16);
     ShowState();
 }

@@ -105,6 +105,8 @@ public:
     virtual char Accelerator() const { return 0; }
     // Runs what the accelerator key does (click, check...).
     virtual void AcceleratorPressed() {}
+    // Draws its text grey while disabled (all but panels, as the library).
+    virtual bool GreysWhenDisabled() const { return true; }
 
 protected:
     TControl(TWinControl* parent, QWidget* widget);
@@ -219,6 +221,7 @@ public:
     TBorderStyle BorderStyle() const { return border_; }
     void SetBorderStyle(TBorderStyle b);
     bool TakesFocus() const override { return false; }
+    bool GreysWhenDisabled() const override { return false; }
     bool WidgetEvent(QEvent* e) override;
 
 private:
@@ -411,6 +414,8 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 
 // Setting ItemIndex or Text from code runs nothing; a user's pick runs
 // OnClick then OnChange; each keystroke runs OnChange and leaves ItemIndex -1.
+// Replacing the items (Clear, Assign, SetText) makes ItemIndex -1 and keeps
+// the text; other changes keep the chosen item where it moved to.
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TWinControl* parent);

@@ -100,6 +100,7 @@ bool LessNoCase(const std::string& a, const std::string& b) { return strcasecmp(
 
 TStringList& TStringList::operator=(const TStringList& other) {
     if (this == &other) return *this;
+    Replacing();
     items_ = other.items_;
     if (sorted_) Sort();
     Changed();
@@ -145,6 +146,7 @@ void TStringList::Delete(int index) {
 
 void TStringList::Clear() {
     if (items_.empty()) return;
+    Replacing();
     items_.clear();
     Changed();
 }
@@ -187,6 +189,7 @@ std::string TStringList::Text() const {
 
 void TStringList::SetText(const std::string& text) {
     BeginUpdate();
+    Replacing();
     items_.clear();
     std::size_t start = 0;
     while (start < text.size()) {

@@ -215,9 +215,14 @@ public:
     std::vector<std::string>::const_iterator end() const { return items_.end(); }
 
     std::function<void()> OnChange;  // after every change (once per update block)
+    // Before Clear, Assign and SetText replace every line (an owner's hook).
+    std::function<void()> OnReplace;
 
 private:
     void Changed();
+    void Replacing() {
+        if (OnReplace) OnReplace();
+    }
     void CheckIndex(int index, bool allowEnd) const;
     std::vector<std::string> items_;
     bool sorted_ = false;

@@ -106,14 +106,20 @@ namespace {
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
 
-// "Text files|*.txt;*.log|All|*.*" -> {"Text files (*.txt *.log)", "All (*.*)"}
+// "Text files|*.txt;*.log|All|*.*" -> {"Text files (*.txt *.log)", "All (*.*)"}.
+// Qt reads the patterns from the parentheses at the end; a description that
+// already ends with them ("Configuration Files (*.dat)") is shown as it is,
+// as the library shows its descriptions.
 QStringList QtFilters(const std::string& filter) {
     QStringList parts = Q(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        const QString description = parts[i].trimmed();
+        const QString tail = QStringLiteral("(%1)").arg(patterns.simplified());
+        if (description.simplified().endsWith(tail, Qt::CaseInsensitive)) out << description;
+        else out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
     }
     return out;
 }
@@ -132,6 +138,10 @@ void SetUpFileDialog(QFileDialog& dlg, const TFileDialog& d) {
     dlg.setWindowTitle(Q(d.Title()));
     if (!d.InitialDir().empty()) dlg.setDirectory(Q(d.InitialDir()));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The details view, wide enough to show every column: name, size,
+    // type and date, as the library's dialog lists the files.
+    dlg.setViewMode(QFileDialog::Detail);
+    dlg.resize(760, 460);
     dlg.setAcceptMode(d.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(d.IsSave() || !(d.Options() & ofFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(d.Options() & ofOverwritePrompt));

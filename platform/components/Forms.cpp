@@ -119,7 +119,10 @@ bool HandleKey(TForm* f, QKeyEvent* ke) {
             b->Click();
             return true;
         }
-        return false;
+        // Without a default button Enter does nothing: an editable combo
+        // box does not pick the item its text matches. A dropped-down list
+        // still takes Enter as its choice.
+        return !QApplication::activePopupWidget();
     }
     if (key == Qt::Key_Escape && !mods) {
         if (TButton* b = f->CancelButton()) {
@@ -153,15 +156,31 @@ public:
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (TControl* c = qvn::ui::ControlAt(o)) FromQt([c] { UserPress(c); });
+            if (TControl* c = qvn::ui::ControlAt(o)) {
+                // An exception from the focus change (an edit's OnExit
+                // refusing its text) ends the press there: the box has been
+                // shown, the focus stays, and the pressed control never
+                // sees the press, so a button does not click.
+                bool done = false;
+                FromQt([&] {
+                    UserPress(c);
+                    done = true;
+                });
+                if (!done) return true;
+            }
             break;
         case QEvent::KeyPress:
             if (TControl* c = qvn::ui::ControlAt(o)) {
                 if (TForm* f = c->ParentForm()) {
-                    bool used = false;
+                    bool used = false, done = false;
                     auto* ke = static_cast<QKeyEvent*>(e);
-                    FromQt([&] { used = HandleKey(f, ke); });
-                    if (used) return true;
+                    FromQt([&] {
+                        used = HandleKey(f, ke);
+                        done = true;
+                    });
+                    // A key whose handling raised (Tab out of a refusing
+                    // edit) ends there too.
+                    if (used || !done) return true;
                 }
             }
             break;
@@ -453,7 +472,15 @@ void TForm::SetActiveControl(TWinControl* c) {
     if (c == activeControl_) return;
     TWinControl* old = activeControl_;
     activeControl_ = c;
-    if (old) old->OnExit(old);
+    if (old) {
+        try {
+            old->OnExit(old);
+        } catch (...) {
+            // The control being left refused: the focus stays with it.
+            if (activeControl_ == c) activeControl_ = old;
+            throw;
+        }
+    }
     if (activeControl_ != c) return;  // the exit handler moved the focus elsewhere
     if (c) {
         c->QtWidget()->setFocus(Qt::OtherFocusReason);

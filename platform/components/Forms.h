@@ -234,5 +234,6 @@ public:
 };
 class TSaveDialog : public TFileDialog {
 public:
-    TSaveDialog() : TFileDialog(true, ofHideReadOnly | ofEnableSizing | ofOverwritePrompt) {}
+    // As the library: no overwrite prompt unless ofOverwritePrompt is set.
+    TSaveDialog() : TFileDialog(true, ofHideReadOnly | ofEnableSizing) {}
 };

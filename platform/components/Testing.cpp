@@ -34,13 +34,18 @@ QPoint Centre(QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
 
 // The form's press step alone, for controls whose Qt widget would open a
 // popup or start a drag on a real press.
-void PressOn(TControl* c) {
+// False when the focus change raised (the box was shown): the user's
+// action ends there.
+bool PressOn(TControl* c) {
     TForm* f = c->ParentForm();
-    if (!f) return;
+    if (!f) return true;
+    bool done = false;
     qvn::ui::FromQt([&] {
         f->Activate();
         if (auto* wc = dynamic_cast<TWinControl*>(c); wc && wc->CanFocus()) f->SetActiveControl(wc);
+        done = true;
     });
+    return done;
 }
 
 void SendKey(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods) {
@@ -105,7 +110,7 @@ bool PressArrow(TUpDown* upDown, TUDBtnType arrow) {
 
 bool Pick(TComboBox* combo, int index) {
     if (!combo || !Reachable(combo->QtWidget()) || index < 0 || index >= combo->Items()->Count()) return false;
-    PressOn(combo);
+    if (!PressOn(combo)) return true;
     auto* c = static_cast<QComboBox*>(combo->QtWidget());
     // What the list does on a user's choice: the index changes, then activated.
     c->setCurrentIndex(index);
@@ -115,7 +120,7 @@ bool Pick(TComboBox* combo, int index) {
 
 bool Drag(TTrackBar* bar, int position) {
     if (!bar || !Reachable(bar->QtWidget())) return false;
-    PressOn(bar);
+    if (!PressOn(bar)) return true;
     auto* s = static_cast<QSlider*>(bar->QtWidget());
     s->setSliderDown(true);
     s->setSliderPosition(position);
@@ -125,13 +130,15 @@ bool Drag(TTrackBar* bar, int position) {
 
 bool Type(TWinControl* control, const std::string& text, bool replace) {
     if (!control || !Reachable(control->QtWidget()) || !control->AcceptsText()) return false;
-    PressOn(control);
+    if (!PressOn(control)) return true;
     QWidget* w = control->QtWidget();
     QLineEdit* edit = qobject_cast<QLineEdit*>(w);
     if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
     if (!edit) return false;
+    // Keys replace a selection, the whole text when asked or one set from
+    // code; else they go to the end.
     if (replace) edit->selectAll();
-    else edit->end(false);
+    else if (!edit->hasSelectedText()) edit->end(false);
     for (char ch : text) SendKey(edit, 0, QString(QChar(ch)), Qt::NoModifier);
     return true;
 }

@@ -92,11 +92,23 @@ TEST_F(PortAccess, ResetKeepsSayingItUntilBypassIsTicked) {
     EXPECT_EQ(dialogTexts, (std::vector<std::string>{RightsFull, RightsFull}));
     ExpectStatus(RightsBrief, clRed);
 
+    // The box switches the text at once; Reset then says "Ready".
+    ASSERT_TRUE(Click(QV_MAIN->I2CbypassCheckBox));
+    ExpectStatus("Ready", clBlue);
+    EXPECT_FALSE(QV_MAIN->StatusLabel->ShowHint());
+    ASSERT_TRUE(Click(QV_MAIN->I2CbypassCheckBox));
+    ExpectStatus(RightsBrief, clRed);
     ASSERT_TRUE(Click(QV_MAIN->I2CbypassCheckBox));
     ASSERT_TRUE(Click(QV_MAIN->ResetButton));
     ExpectStatus("Ready", clBlue);
     EXPECT_FALSE(QV_MAIN->StatusLabel->ShowHint());
     EXPECT_EQ(dialogTexts.size(), 2u);
+
+    // Another text on the line stays when the box is ticked.
+    ASSERT_TRUE(Click(QV_MAIN->I2CbypassCheckBox));  // cleared: the port text again
+    QV_MAIN->StatusLabel->SetCaption("DataLog.txt opened");
+    ASSERT_TRUE(Click(QV_MAIN->I2CbypassCheckBox));
+    EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "DataLog.txt opened");
 }
 
 TEST_F(PortAccess, BypassNeedsNoPortAndTheDialogHasNoPortText) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "family2/ZOP7116_48k_6ChBlock.h"
+#include "platform/components/Graphics.h"
 #include "platform/components/Testing.h"
 #include "support/SimBoard.h"
 
@@ -83,6 +84,33 @@ TEST_F(SixChannelBlockPage, LayoutOfTheWindow) {
         EXPECT_EQ(r.button->Font()->Style(), fsBold);
         EXPECT_EQ(r.button->Font()->Color(), clMaroon);
     }
+}
+
+TEST_F(SixChannelBlockPage, DiagramLinesRunBetweenTheBlockButtons) {
+    TBitmap* picture = page.DiagramImage->Picture();
+    ASSERT_EQ(picture->Width(), 720);
+    ASSERT_EQ(picture->Height(), 540);
+    TCanvas* c = picture->Canvas();
+    const auto middle = [](TBitBtn* b) { return b->Top() + b->Height() / 2; };
+    const auto process = page.ProcessButtons();
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const int y = middle(process[k]);
+        // Into the processing block from the left (through the effects of
+        // channels 1 to 4), out of it to the right.
+        const int before = k < 4 ? page.EffectsCh1Ch2BitBtn->Left() + page.EffectsCh1Ch2BitBtn->Width() + 20
+                                 : process[k]->Left() - 40;
+        EXPECT_EQ(c->Pixels(before, y), clBlack);
+        EXPECT_EQ(c->Pixels(process[k]->Left() + process[k]->Width() + 20, y), clBlack);
+        EXPECT_EQ(c->Pixels(before, y + 12), clWhite);
+    }
+    // Each DRC hangs between the two processing blocks of its pair.
+    for (TBitBtn* drc : {page.DRCCh1Ch2BitBtn, page.DRCCh3Ch4BitBtn}) {
+        const int x = drc->Left() + drc->Width() / 2;
+        EXPECT_EQ(c->Pixels(x, drc->Top() - 5), clBlack);
+        EXPECT_EQ(c->Pixels(x, drc->Top() + drc->Height() + 5), clBlack);
+    }
+    EXPECT_EQ(page.Panel1->Color(), cl3DLight);
 }
 
 TEST_F(SixChannelBlockPage, KeepsItsChipAndMovesByTheOffset) {

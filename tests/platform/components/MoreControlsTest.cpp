@@ -106,6 +106,7 @@ TEST_F(MoreControls, SaveDialogAddsTheDefaultExtensionAndPromptsBeforeOverwritin
     qvn::test::ScratchDir scratch;
     scratch.Write("old.cfg", "x");
     TSaveDialog dlg;
+    dlg.SetOptions(dlg.Options() | ofOverwritePrompt);  // not the default
     dlg.SetDefaultExt("cfg");
     t::ChooseNextFile("new");
     ASSERT_TRUE(dlg.Execute());
@@ -372,6 +373,7 @@ namespace {
 
 TEST(FileDialogSetUp, QtsOwnDialogGetsTheLibrarysFiltersAndWildcardName) {
     TSaveDialog d;
+    d.SetOptions(d.Options() | ofOverwritePrompt);
     d.SetTitle("Save Register File");
     d.SetFilter("Register files|*.cfg|All files|*.*");
     d.SetFileName("*.cfg");
