@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 
 #include "drivers/Helpers.h"
 #include "platform/system/TextFiles.h"
@@ -26,13 +27,16 @@ struct LineBuffer {
     }
 };
 
+// Where the lines come from: false after the last one. The file is read as
+// the reader goes, a line at a time, so no file is ever held whole.
+using LineSource = std::function<bool(std::string&)>;
+
 class Reader {
 public:
-    Reader(const std::vector<std::string>& lines, ConfigDescription& out) : lines_(lines), out_(out) {}
+    Reader(LineSource next, ConfigDescription& out) : next_(std::move(next)), out_(out) {}
 
     void Run() {
-        while (next_ < lines_.size()) {
-            ReadNext();
+        while (ReadNext()) {
             if (buffer_.StartsWith("{{ZVA7001") && !DeviceEntry(nullptr, nullptr)) return;
             if (buffer_.StartsWith("{{KB63")) {
                 std::memcpy(buffer_.text, "{{ZVA7001", 9);
@@ -57,11 +61,14 @@ public:
 
 private:
     // The line after the last one reads as empty.
-    void ReadNext() {
-        if (next_ < lines_.size())
-            buffer_.Load(lines_[next_++]);
-        else
-            buffer_.Clear();
+    bool ReadNext() {
+        if (next_(line_)) {
+            ++linesRead_;
+            buffer_.Load(line_);
+            return true;
+        }
+        buffer_.Clear();
+        return false;
     }
 
     // False when a fifth entry ends the reading.
@@ -73,7 +80,7 @@ private:
         }
         std::memcpy(out_.DeviceType[n], buffer_.text + 2, 7);
         out_.DeviceType[n][7] = 0;
-        const int addressLine = static_cast<int>(next_) + 1;  // counted from 1, also when missing
+        const int addressLine = linesRead_ + 1;  // counted from 1, also when missing
         ReadNext();
         if (!ReadAddress(out_.DeviceAddress[n], addressLine)) return false;
         std::memset(out_.DeviceLabel[n], 0, sizeof out_.DeviceLabel[n]);
@@ -125,9 +132,10 @@ private:
         return s;
     }
 
-    const std::vector<std::string>& lines_;
+    LineSource next_;
+    int linesRead_ = 0;
     ConfigDescription& out_;
-    std::size_t next_ = 0;
+    std::string line_;
     LineBuffer buffer_;
 };
 
@@ -135,14 +143,26 @@ private:
 
 ConfigDescription ReadConfigurationLines(const std::vector<std::string>& lines) {
     ConfigDescription out;
-    Reader(lines, out).Run();
+    std::size_t next = 0;
+    Reader(
+        [&](std::string& line) {
+            if (next >= lines.size()) return false;
+            line = lines[next++];
+            return true;
+        },
+        out)
+        .Run();
     return out;
 }
 
 bool ReadConfigurationFile(const std::string& name, ConfigDescription& out) {
-    std::vector<std::string> lines;
-    if (name.empty() || !qvn::sys::ReadAllLines(name, lines)) return false;
-    out = ReadConfigurationLines(lines);
+    qvn::sys::TextReader file;
+    // Regular files only: a folder or a device is a missing file here, not
+    // an empty one.
+    if (name.empty() || !file.Open(name)) return false;
+    ConfigDescription read;
+    Reader([&](std::string& line) { return file.ReadLineCut(line, ConfigLineChars); }, read).Run();
+    out = read;
     return true;
 }
 

@@ -8,10 +8,14 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/system/Files.h"
+#include "platform/system/Trace.h"
 
 namespace qvn::app::login {
 
@@ -22,11 +26,6 @@ constexpr int HashBytes = 32;
 constexpr qint64 MaxSettingBytes = 64 * 1024;
 const QByteArray RecordTag = "pbkdf2-sha256";
 
-struct Record {
-    int iterations = 0;
-    QByteArray salt;
-    QByteArray hash;
-};
 
 void Wipe(QByteArray& bytes) {
     if (!bytes.isEmpty()) {
@@ -36,7 +35,7 @@ void Wipe(QByteArray& bytes) {
     bytes.clear();
 }
 
-bool ParseRecord(const QByteArray& line, Record& out) {
+bool ParseRecord(const QByteArray& line, SettingRecord& out) {
     const QList<QByteArray> parts = line.trimmed().split('$');
     if (parts.size() != 4 || parts[0] != RecordTag) return false;
     bool ok = false;
@@ -51,17 +50,17 @@ bool ParseRecord(const QByteArray& line, Record& out) {
     return true;
 }
 
-std::vector<Record> ReadRecords() {
-    std::vector<Record> records;
-    QFile file(SettingFilePath());
-    if (!file.open(QIODevice::ReadOnly)) return records;
-    const QByteArray content = file.read(MaxSettingBytes);
-    for (const QByteArray& line : content.split('\n')) {
-        if (line.startsWith('#')) continue;
-        Record r;
-        if (ParseRecord(line, r)) records.push_back(r);
-    }
-    return records;
+// The setting's text; empty when there is none or it is no regular file (a
+// pipe there would block the check, a device never end it).
+QByteArray ReadSettingText() {
+    QByteArray content;
+    std::FILE* file = qvn::sys::OpenRegularFileForReading(QFile::encodeName(SettingFilePath()).toStdString());
+    if (!file) return content;
+    content.resize(MaxSettingBytes);
+    const std::size_t n = std::fread(content.data(), 1, static_cast<std::size_t>(MaxSettingBytes), file);
+    std::fclose(file);
+    content.resize(static_cast<qsizetype>(n));
+    return content;
 }
 
 bool EqualConstantTime(const QByteArray& a, const QByteArray& b) {
@@ -73,6 +72,22 @@ bool EqualConstantTime(const QByteArray& a, const QByteArray& b) {
 }
 
 }  // namespace
+
+std::vector<SettingRecord> ParseSetting(const QByteArray& content) {
+    std::vector<SettingRecord> records;
+    for (const QByteArray& line : content.left(MaxSettingBytes).split('\n')) {
+        if (line.startsWith('#')) continue;
+        SettingRecord r;
+        if (ParseRecord(line, r)) records.push_back(r);
+    }
+    return records;
+}
+
+long long CheckWork(const std::vector<SettingRecord>& records) {
+    long long work = 0;
+    for (const SettingRecord& r : records) work += r.iterations;
+    return work;
+}
 
 QString SettingFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/qvn/login";
@@ -117,6 +132,11 @@ QByteArray MakeRecord(const QByteArray& text, int iterations) {
 }
 
 bool WriteSetting(const std::vector<QByteArray>& texts, QString* error, int iterations) {
+    if (static_cast<long long>(texts.size()) * iterations > CheckBudgetIterations) {
+        if (error) *error = QString("%1 texts of %2 iterations are more than a check may cost (%3 in all)")
+                                .arg(texts.size()).arg(iterations).arg(CheckBudgetIterations);
+        return false;
+    }
     const QString path = SettingFilePath();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -166,11 +186,23 @@ bool RemoveSetting() {
 }
 
 bool IsAccepted(const QString& text) {
-    const std::vector<Record> records = ReadRecords();
+    const QByteArray content = ReadSettingText();
+    const std::vector<SettingRecord> records = ParseSetting(content);
     if (records.empty()) return false;
+    if (CheckWork(records) > CheckBudgetIterations) {
+        // Said once per setting, not at every try of the login.
+        static QByteArray refused;
+        const QByteArray id = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+        if (id != refused) {
+            refused = id;
+            qvn::sys::Trace("Login setting " + SettingFilePath().toStdString() +
+                            " asks for more work than a check may take; it accepts nothing");
+        }
+        return false;
+    }
     QByteArray typed = text.toUtf8();
     bool accepted = false;
-    for (const Record& r : records) {
+    for (const SettingRecord& r : records) {
         QByteArray hash = Pbkdf2Sha256(typed, r.salt, r.iterations, HashBytes);
         accepted = EqualConstantTime(hash, r.hash) || accepted;
         Wipe(hash);

@@ -16,6 +16,10 @@ namespace {
 
 constexpr const char* kTempFile = "temp.txt";
 constexpr std::uint8_t kEepromAddress = 0xA0;
+constexpr int kEepromBytes512 = 512;
+constexpr int kEepromBytes2048 = 2048;
+// Two address bytes reach 13 bits (SplitEepromAddress).
+constexpr int kEepromWordAddresses = 0x2000;
 constexpr double kWriteCycleUs = 4000.0;
 
 void Say(const std::string& text) { Application->MessageBox(text, "", MB_OK); }
@@ -202,45 +206,55 @@ void TEPROMForm::SplitEepromAddress(int n, std::uint8_t& high, std::uint8_t& low
     low = static_cast<std::uint8_t>(n & 0xFF);
 }
 
-template <class WriteFn>
-TEPROMForm::TProgramResult TEPROMForm::ProgramEeprom(WriteFn write) {
-    TProgramResult result;
+bool ReadEepromImageText(const std::string& name, int maxBytes,
+                         const std::function<void(int, std::uint8_t)>& byte) {
     qvn::sys::TextReader in;
-    if (!in.Open(TextFileName)) {
-        Say("Failure to open text file");
-        return result;
-    }
-    result.opened = true;
+    if (!in.Open(name)) return false;
     unsigned value = 0;  // a line without a number repeats the previous value
     std::string line;
-    for (int k = 0; in.ReadLine(line, 2); ++k) {
+    for (int k = 0; k < maxBytes && in.ReadLine(line, 2); ++k) {
         unsigned v = 0;
         if (std::sscanf(line.c_str(), "%x", &v) == 1) value = v & 0xFF;
+        byte(k, static_cast<std::uint8_t>(value));
+    }
+    return true;
+}
+
+template <class WriteFn>
+TEPROMForm::TProgramResult TEPROMForm::ProgramEeprom(WriteFn write, int imageBytes) {
+    TProgramResult result;
+    // A temp.txt longer than the image is not the one just written: what lies
+    // beyond the image would only wrap round and overwrite its start.
+    result.opened = ReadEepromImageText(TextFileName, imageBytes, [&](int k, std::uint8_t value) {
         WaitEepromWriteCycle();
         ++result.writes;
-        if (!write(k, static_cast<std::uint8_t>(value))) ++result.failures;
-    }
-    in.Close();
+        if (!write(k, value)) ++result.failures;
+    });
+    if (!result.opened) Say("Failure to open text file");
     return result;
 }
 
 TEPROMForm::TProgramResult TEPROMForm::ProgramEepromByteAddressed() {
-    std::uint8_t device = kEepromAddress;
-    return ProgramEeprom([&device](int k, std::uint8_t value) {
-        const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(k & 0xFF), value};
-        const bool ok = I2CForm && I2CForm->I2CWrite(device, bytes);
-        // The next 256 bytes are the next block, which has its own address.
-        if (((k + 1) & 0xFF) == 0) device = static_cast<std::uint8_t>(device + 2);
-        return ok;
-    });
+    const int imageBytes = SelectedSize() == kSize2048 ? kEepromBytes2048 : kEepromBytes512;
+    return ProgramEeprom(
+        [](int k, std::uint8_t value) {
+            // Each 256-byte block has its own device address, 0xA0 to 0xAE;
+            // no byte ever goes to another chip's address.
+            const auto device = static_cast<std::uint8_t>(kEepromAddress | ((k >> 7) & 0x0E));
+            const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(k & 0xFF), value};
+            return I2CForm && I2CForm->I2CWrite(device, bytes);
+        },
+        imageBytes);
 }
 
 TEPROMForm::TProgramResult TEPROMForm::ProgramEepromWordAddressed() {
-    return ProgramEeprom([](int k, std::uint8_t value) {
-        std::uint8_t bytes[3] = {0, 0, value};
-        SplitEepromAddress(k, bytes[0], bytes[1]);
-        return I2CForm && I2CForm->I2CWrite(kEepromAddress, bytes);
-    });
+    return ProgramEeprom(
+        [](int k, std::uint8_t value) {
+            std::uint8_t bytes[3] = {0, 0, value};
+            SplitEepromAddress(k, bytes[0], bytes[1]);
+            return I2CForm && I2CForm->I2CWrite(kEepromAddress, bytes);
+        },
+        kEepromWordAddresses);
 }
 
 void TEPROMForm::ReportProgramming(const TProgramResult& result) {

@@ -9,6 +9,7 @@
 // The save dialogs open in a folder of the window's own (the one last chosen
 // in them); outside the dialogs the working folder stays current.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/components/Components.h"
@@ -43,8 +44,10 @@ public:
     void CloseButtonClick() { Hide(); }
 
     // The two programming loops over "temp.txt": one address byte (24C04,
-    // 24C16: the 256-byte block in the device address) or two address bytes
-    // (always device 0xA0). Every line is one write, after a write-cycle wait.
+    // 24C16: the 256-byte block in the device address, 0xA0 to 0xAE) or two
+    // address bytes (always device 0xA0). Every line is one write, after a
+    // write-cycle wait; a run stops at the image size (the selected 512 or
+    // 2048 bytes; with two address bytes the 8 KB they reach).
     TProgramResult ProgramEepromByteAddressed();
     TProgramResult ProgramEepromWordAddressed();
     static void SplitEepromAddress(int n, std::uint8_t& high, std::uint8_t& low);
@@ -66,11 +69,19 @@ private:
     void BuildLayout();  // forms/EPROMFormLayout.cpp
     std::string SelectedSize() const;
     template <class WriteFn>
-    TProgramResult ProgramEeprom(WriteFn write);
+    TProgramResult ProgramEeprom(WriteFn write, int imageBytes);
     void ReportProgramming(const TProgramResult& result);
     void ShowNoDevice();
     bool firstActivation_ = true;
 };
+
+// Reads an EEPROM image in the text of "temp.txt": one byte per line in
+// hexadecimal, at most two characters of a line (the rest of a longer line
+// reads as the next), a line without a number repeating the previous value
+// (0 before the first). Calls byte(k, value) for the lines k = 0 up to at most
+// maxBytes - 1. False when the file cannot be opened (regular files only).
+bool ReadEepromImageText(const std::string& name, int maxBytes,
+                         const std::function<void(int, std::uint8_t)>& byte);
 
 // Waits 4000 microseconds for the EEPROM's internal write cycle. 1, or 0
 // when the wait was interrupted (the status line then shows "ERROR").

@@ -22,25 +22,27 @@ int DigitValue(int c) {
 // ---- TEqFile ----
 
 bool TEqFile::Open(const std::string& name) {
-    haveLine_ = false;
-    pos_ = 0;
+    midLine_ = false;
     return reader_.Open(name);
 }
 
+// Character by character, so that no line is ever held whole: a file of one
+// endless line costs no memory.
 int TEqFile::Get() {
-    if (!haveLine_) {
-        if (!reader_.IsOpen() || !reader_.ReadLine(line_)) return EndOfFile;
-        haveLine_ = true;
-        pos_ = 0;
+    const int c = reader_.IsOpen() ? reader_.GetChar() : EOF;
+    if (c == EOF) {
+        // The last line ends like every other.
+        if (!midLine_) return EndOfFile;
+        midLine_ = false;
+        return '\n';
     }
-    if (pos_ < line_.size()) return static_cast<unsigned char>(line_[pos_++]);
-    haveLine_ = false;
-    return '\n';
+    midLine_ = c != '\n';
+    return static_cast<unsigned char>(c);
 }
 
 void TEqFile::Close() {
     reader_.Close();
-    haveLine_ = false;
+    midLine_ = false;
 }
 
 // ---- line readers ----

@@ -25,9 +25,7 @@ public:
 
 private:
     qvn::sys::TextReader reader_;
-    std::string line_;
-    std::size_t pos_ = 0;
-    bool haveLine_ = false;
+    bool midLine_ = false;  // characters of a line read since its start
 };
 
 // The reader's buffer: the rest of a line after its code is taken in pieces

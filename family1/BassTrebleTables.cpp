@@ -26,11 +26,23 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 
 bool BeginsWith(const std::string& line, const char* marker) { return line.rfind(marker, 0) == 0; }
 
+// The lines GetFileName can pick: the first that names a bass file and the
+// first that names a treble file, in file order. The rest of the list is
+// read over without being kept, so a list of any length costs no memory.
 bool ReadListLines(const std::string& name, std::vector<std::string>& lines) {
     qvn::sys::TextReader file;
     if (!file.Open(name)) return false;
+    bool bass = false;
+    bool treble = false;
     std::string line;
-    while (file.ReadLine(line, MaxLineChars)) lines.push_back(line);
+    while (!(bass && treble) && file.ReadLine(line, MaxLineChars)) {
+        const std::string upper = ToUpper(WithoutTrailingWhiteSpace(line));
+        const bool namesBass = !bass && Contains(upper, ".BS");
+        const bool namesTreble = !treble && Contains(upper, ".TR");
+        if (namesBass || namesTreble) lines.push_back(line);
+        bass = bass || namesBass;
+        treble = treble || namesTreble;
+    }
     return true;
 }
 

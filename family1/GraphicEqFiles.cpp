@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/system/Files.h"
 #include "platform/system/Numbers.h"
@@ -31,21 +30,6 @@ std::string WithoutWhiteSpace(const std::string& text) {
     return out;
 }
 
-// The master file as one text with "\n" line ends (CR dropped, Ctrl-Z ends
-// it), which the loaders walk one character at a time. Whether the last line
-// has a line end matters: a keyword right at the end of the file is none.
-bool ReadMasterText(const std::string& name, std::string& text) {
-    std::ifstream file(qvn::sys::ResolveExistingName(name), std::ios::binary);
-    if (!file) return false;
-    text.clear();
-    char c;
-    while (file.get(c)) {
-        if (c == '\x1A') break;
-        if (c != '\r') text += c;
-    }
-    return true;
-}
-
 // Which keyword a loader looks for: its first letter, and whether a second
 // character must follow (N/X for M, 1..6 for F and L).
 enum class Keyword { MinMax, Resolution, File, Label };
@@ -62,36 +46,39 @@ char FirstLetter(Keyword k) {
 
 // Walks a master file as every loader does: calls found(second, rest) for
 // each of the loader's keywords (second is the upper-cased second character,
-// 0 for "R"; rest is the rest of the line, its line end included) and skips
-// comment lines and lines of the other loaders' keywords.
+// 0 for "R"; rest is the rest of the line, its line end included, at most
+// MaxLineChars characters of it) and skips comment lines and lines of the
+// other loaders' keywords. The file is read as it goes: a huge line costs
+// no memory. Whether the last line has a line end matters: a keyword right
+// at the end of the file is none.
 template <typename Found>
-void ScanMaster(const std::string& text, Keyword own, Found found) {
+void ScanMaster(qvn::sys::TextReader& in, Keyword own, Found found) {
     const char letter = FirstLetter(own);
-    std::size_t pos = 0;
-    const std::size_t n = text.size();
     auto skipLine = [&] {
-        while (pos < n && text[pos] != '\n') ++pos;
-        if (pos < n) ++pos;
+        for (int c = in.GetChar(); c != EOF && c != '\n'; c = in.GetChar()) {
+        }
     };
     auto restOfLine = [&] {
-        std::size_t start = pos;
-        while (pos < n && text[pos] != '\n') ++pos;
-        if (pos < n) ++pos;  // the line end belongs to the value
-        return text.substr(start, pos - start);
+        std::string rest;
+        for (int c = in.GetChar(); c != EOF; c = in.GetChar()) {
+            if (rest.size() < MaxLineChars) rest += static_cast<char>(c);
+            if (c == '\n') break;  // the line end belongs to the value
+        }
+        return rest;
     };
-    while (pos < n) {
-        const char c = text[pos++];
+    for (int ch = in.GetChar(); ch != EOF; ch = in.GetChar()) {
+        const char c = static_cast<char>(ch);
         if (Upper(c) == letter) {
-            if (pos >= n) return;  // a keyword at the very end is no keyword
+            if (in.AtEnd()) return;  // a keyword at the very end is no keyword
             if (own == Keyword::Resolution) {
                 found(char(0), restOfLine());
                 continue;
             }
-            const char second = Upper(text[pos++]);
+            const char second = Upper(static_cast<char>(in.GetChar()));
             const bool completes = own == Keyword::MinMax ? (second == 'N' || second == 'X')
                                                           : (second >= '1' && second <= '6');
             if (completes) {
-                if (pos >= n) return;
+                if (in.AtEnd()) return;
                 found(second, restOfLine());
             } else if (second != '\n') {
                 skipLine();
@@ -193,8 +180,8 @@ void TGraphicEQData::Status(const std::string& text) const {
 }
 
 bool TGraphicEQData::LoadGrMinMaxData(const std::string& masterName) {
-    std::string text;
-    if (!ReadMasterText(masterName, text)) {
+    qvn::sys::TextReader text;
+    if (!text.Open(masterName)) {
         Status("Error: " + masterName);
         return false;
     }
@@ -220,8 +207,8 @@ bool TGraphicEQData::LoadGrMinMaxData(const std::string& masterName) {
 }
 
 bool TGraphicEQData::LoadGrResolutionData(const std::string& masterName) {
-    std::string text;
-    if (!ReadMasterText(masterName, text)) {
+    qvn::sys::TextReader text;
+    if (!text.Open(masterName)) {
         Status("Error: " + masterName);
         return false;
     }
@@ -241,8 +228,8 @@ bool TGraphicEQData::LoadGrResolutionData(const std::string& masterName) {
 }
 
 bool TGraphicEQData::LoadGrFileInfoData(const std::string& masterName, int set) {
-    std::string text;
-    if (!ReadMasterText(masterName, text)) {
+    qvn::sys::TextReader text;
+    if (!text.Open(masterName)) {
         Status("Error: " + masterName);
         return false;
     }
@@ -258,8 +245,8 @@ bool TGraphicEQData::LoadGrFileInfoData(const std::string& masterName, int set) 
 }
 
 bool TGraphicEQData::LoadGrLabelInfo(const std::string& masterName, int set) {
-    std::string text;
-    if (!ReadMasterText(masterName, text)) {
+    qvn::sys::TextReader text;
+    if (!text.Open(masterName)) {
         Status("Error: " + masterName);
         return false;
     }

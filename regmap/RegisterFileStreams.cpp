@@ -2,8 +2,7 @@
 
 #include <cctype>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 
 #include "platform/system/Files.h"
 
@@ -37,18 +36,23 @@ bool TRegisterFileReader::Open(const std::string& name) {
     // Read whole: the send and scan passes go over the file again. Whether
     // the last line has a line end matters ("X0" at the very end is a cut-off
     // header, "X0" and a line feed a complete one), so no line reader here.
-    const std::string path = qvn::sys::ResolveExistingName(name);
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream file(path, std::ios::binary);
+    // Regular files only: a folder, a pipe or a device is a file that cannot
+    // be opened, never an empty or an endless one.
+    std::FILE* file = qvn::sys::OpenRegularFileForReading(name);
     if (!file) return false;
     text_.clear();
     pos_ = 0;
-    char c;
-    while (file.get(c)) {
-        if (c == '\x1a') break;  // end of file in text mode
-        if (c != '\r') text_.push_back(c);
+    char block[4096];
+    bool ended = false;
+    while (!ended) {
+        const std::size_t n = std::fread(block, 1, sizeof block, file);
+        for (std::size_t i = 0; i < n && !ended; ++i) {
+            if (block[i] == '\x1a') ended = true;  // end of file in text mode
+            else if (block[i] != '\r') text_.push_back(block[i]);
+        }
+        if (n < sizeof block) break;
     }
+    std::fclose(file);
     return true;
 }
 

@@ -4,8 +4,14 @@
 set -euo pipefail
 QVN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QVN_BUILD_DIR="${QVN_BUILD_DIR:-$QVN_ROOT/build}"
+# The fuzz targets' clang build (./test); next to the main one by default.
+QVN_FUZZ_BUILD_DIR="${QVN_FUZZ_BUILD_DIR:-$QVN_BUILD_DIR-fuzz}"
 
-QVN_PACKAGES=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils)
+# clang and its runtime (libclang-rt-dev: libFuzzer and the sanitizers) build
+# the fuzz targets; llvm brings llvm-symbolizer, which puts file and line
+# into what a fuzzer or sanitizer reports.
+QVN_PACKAGES=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils
+              clang libclang-rt-dev llvm)
 
 qvn_install_missing() {
   local missing=()
@@ -27,6 +33,15 @@ qvn_build() {
   [ -n "${QVN_SANITIZE:-}" ] && extra+=("-DQVN_SANITIZE=ON")
   cmake -S "$QVN_ROOT" -B "$QVN_BUILD_DIR" -G Ninja "${extra[@]}" >/dev/null
   cmake --build "$QVN_BUILD_DIR" -j"$(nproc)"
+}
+
+# The fuzz targets only (target qvn_fuzz), built by clang with libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer; each run lasts
+# QVN_FUZZ_SECONDS.
+qvn_build_fuzz() {
+  CXX=clang++ cmake -S "$QVN_ROOT" -B "$QVN_FUZZ_BUILD_DIR" -G Ninja -DQVN_FUZZ=ON \
+    -DQVN_FUZZ_SECONDS="${QVN_FUZZ_SECONDS:-4}" >/dev/null
+  cmake --build "$QVN_FUZZ_BUILD_DIR" -j"$(nproc)" --target qvn_fuzz
 }
 
 qvn_install_missing

@@ -5,6 +5,10 @@
 #include <mutex>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace qvn::sys {
 
 namespace fs = std::filesystem;
@@ -146,6 +150,27 @@ std::string ResolveExistingName(const std::string& name) {
     // Keep a trailing separator the caller gave (a folder name).
     if (!name.empty() && name.back() == '/' && (out.empty() || out.back() != '/')) out += '/';
     return out;
+}
+
+std::FILE* OpenRegularFileForReading(const std::string& name) {
+    const std::string path = ResolveExistingName(name);
+    if (path.empty()) return nullptr;
+    // Looked at before the open, so that no device is ever opened; and again
+    // on what was opened, in case the name changed in between. Without
+    // O_NONBLOCK the open of a pipe would wait for a writer.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) ::close(fd);
+    return file;
 }
 
 std::string CurrentDirectory() {

@@ -1,6 +1,7 @@
 #pragma once
 // Directory search, name resolution and folders.
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ std::vector<std::string> FindFiles(const std::string& pattern, std::size_t maxCo
 // as given (so an open for reading fails as it would have, and a new file is
 // created in the folder that does exist in another case).
 std::string ResolveExistingName(const std::string& name);
+
+// Opens `name` (resolved as above) for reading when it is a regular file.
+// Null for a folder, a device, a pipe or a socket as for a missing file: the
+// tool's files are all regular, and anything else could block the open (a
+// pipe without a writer) or never end (a device). The caller closes it.
+std::FILE* OpenRegularFileForReading(const std::string& name);
 
 bool WildcardMatch(const std::string& pattern, const std::string& name);  // ignoring case
 

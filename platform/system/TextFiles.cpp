@@ -54,7 +54,7 @@ TextWriter::~TextWriter() {
 
 bool TextReader::Open(const std::string& name) {
     Close();
-    file_ = std::fopen(ResolveExistingName(name).c_str(), "rb");
+    file_ = OpenRegularFileForReading(name);
     return file_ != nullptr;
 }
 
@@ -83,6 +83,7 @@ bool TextReader::AtEnd() {
 }
 
 bool TextReader::ReadLine(std::string& line, std::size_t maxChars) {
+    if (maxChars == 0) maxChars = kMaxLineChars;
     line.clear();
     int c = Get();
     if (c == EOF) {
@@ -91,7 +92,7 @@ bool TextReader::ReadLine(std::string& line, std::size_t maxChars) {
     }
     while (c != EOF && c != '\n') {
         line += static_cast<char>(c);
-        if (maxChars != 0 && line.size() == maxChars) {
+        if (line.size() == maxChars) {
             // A full piece: the line end right after it belongs to this piece,
             // so a line of exactly maxChars is not followed by an empty one.
             const int next = Get();
@@ -100,6 +101,19 @@ bool TextReader::ReadLine(std::string& line, std::size_t maxChars) {
         }
         c = Get();
     }
+    if (c == EOF) pending_ = EOF;
+    return true;
+}
+
+bool TextReader::ReadLineCut(std::string& line, std::size_t keepChars) {
+    line.clear();
+    int c = Get();
+    if (c == EOF) {
+        pending_ = EOF;
+        return false;
+    }
+    for (; c != EOF && c != '\n'; c = Get())
+        if (line.size() < keepChars) line += static_cast<char>(c);
     if (c == EOF) pending_ = EOF;
     return true;
 }

@@ -9,6 +9,10 @@
 
 namespace qvn::sys {
 
+// No file of the tool needs more of a line than this; readers take longer
+// lines in pieces (or cut them), so that no input can grow a line without end.
+inline constexpr std::size_t kMaxLineChars = 255;
+
 class TextWriter {
 public:
     TextWriter() = default;
@@ -31,13 +35,21 @@ private:
 class TextReader {
 public:
     TextReader() = default;
-    // Opens through ResolveExistingName (relative names match ignoring case).
+    // Opens through ResolveExistingName (relative names match ignoring case);
+    // regular files only (OpenRegularFileForReading): false for a folder, a
+    // device or a pipe as for a missing file.
     bool Open(const std::string& name);
     bool IsOpen() const { return file_ != nullptr; }
     // Next line without its end; false at end of file (or at a Ctrl-Z).
     // A line longer than maxChars is returned in pieces of at most maxChars
-    // characters, never overrunning a caller's buffer limit (0: no limit).
-    bool ReadLine(std::string& line, std::size_t maxChars = 0);
+    // characters, never overrunning a caller's buffer limit (0: kMaxLineChars).
+    bool ReadLine(std::string& line, std::size_t maxChars = kMaxLineChars);
+    // Next whole line, of which only the first keepChars characters are kept;
+    // the rest of a longer line is read and dropped.
+    bool ReadLineCut(std::string& line, std::size_t keepChars);
+    // Next character, CR left out; '\n' at a line end, EOF at the end of the
+    // file or at a Ctrl-Z.
+    int GetChar() { return Get(); }
     bool AtEnd();
     void Close();
     ~TextReader();
@@ -51,7 +63,8 @@ private:
     int pending_ = -2;  // one character of look-ahead, -2 none
 };
 
-// Whole file as lines (CR dropped, Ctrl-Z ends); false when it cannot be opened.
+// Whole file as lines (CR dropped, Ctrl-Z ends, pieces of kMaxLineChars);
+// false when it cannot be opened.
 bool ReadAllLines(const std::string& name, std::vector<std::string>& lines);
 
 }  // namespace qvn::sys

@@ -211,3 +211,27 @@ TEST(ConfigFile, SampleFilesOfTheWorkingFolder) {
 }
 
 }  // namespace
+
+#include "support/OddFiles.h"
+
+namespace {
+
+// A folder, a pipe or a device is a configuration file that is missing, not
+// an empty one; a huge line is cut like any long line.
+TEST(ConfigFile, RefusesWhatIsNoRegularFileAndCutsHugeLines) {
+    qvn::test::ScratchDir dir;
+    ConfigDescription d;
+    for (const auto& odd : qvn::test::NotRegularFiles(dir)) {
+        SCOPED_TRACE(odd.what);
+        EXPECT_FALSE(qvn::app::ReadConfigurationFile(odd.name, d));
+    }
+    dir.Write("huge.dat", "{{ZVA7002" + std::string(3'000'000, 'x') + "\n  68 " +
+                              std::string(3'000'000, 'L') + "{{M\n{{D\nT\n");
+    ASSERT_TRUE(qvn::app::ReadConfigurationFile("huge.dat", d));
+    ASSERT_EQ(d.DeviceCount, 1);
+    EXPECT_STREQ(d.DeviceType[0], "ZVA7002");
+    EXPECT_EQ(std::string(d.DeviceLabel[0]), std::string(15, 'L'));
+    EXPECT_EQ(SettingsText(d), "BT");
+}
+
+}  // namespace

@@ -1,12 +1,16 @@
 // The debug login's accepted texts: a per-user setting of salted hashes.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 #include "app/LoginSetting.h"
+#include "platform/system/Trace.h"
 #include "support/ScratchDir.h"
 
 namespace login = qvn::app::login;
@@ -118,6 +122,80 @@ TEST_F(LoginSettingTest, StoredPrivatelyAndNeverInTheClear) {
     // Two writes of the same text differ: every record has its own salt.
     const QByteArray a = login::MakeRecord("x", 5), b = login::MakeRecord("x", 5);
     EXPECT_NE(a, b);
+}
+
+}  // namespace
+
+namespace {
+
+// A record that parses but was never made from a text: it costs its
+// iterations to check and matches nothing.
+QByteArray CostlyRecord(int iterations) {
+    return "pbkdf2-sha256$" + QByteArray::number(iterations) + "$" + QByteArray(16, 's').toBase64() + "$" +
+           QByteArray(32, 'h').toBase64();
+}
+
+void WriteSettingText(const QByteArray& content) {
+    const QString path = login::SettingFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+TEST(LoginSettingWork, RecordsAndTheirCost) {
+    const QByteArray content = "# comment\n" + CostlyRecord(7) + "\n\n" + CostlyRecord(100000) +
+                               "\nnot a record\n" + CostlyRecord(login::MaxIterations + 1) + "\n";
+    const auto records = login::ParseSetting(content);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].iterations, 7);
+    EXPECT_EQ(login::CheckWork(records), 100007);
+    // Only the first 64 KB of a setting count.
+    QByteArray big;
+    while (big.size() < 64 * 1024) big += CostlyRecord(1) + "\n";
+    big += CostlyRecord(5) + "\n";
+    EXPECT_EQ(login::CheckWork(login::ParseSetting(big)), login::CheckWork(login::ParseSetting(big.left(64 * 1024))));
+}
+
+// A setting whose records together cost more than the budget accepts
+// nothing, not even its own text, and says so once.
+TEST_F(LoginSettingTest, SettingOverTheWorkBudgetAcceptsNothingAndSaysSoOnce) {
+    const int share = static_cast<int>(login::CheckBudgetIterations / 4);
+    WriteSettingText(login::MakeRecord("Open Sesame", 20) + "\n" + CostlyRecord(share) + "\n" +
+                     CostlyRecord(share) + "\n" + CostlyRecord(share) + "\n" + CostlyRecord(share) + "\n");
+    std::vector<std::string> traced;
+    const auto old = qvn::sys::SetTraceSink([&](const std::string& line) { traced.push_back(line); });
+    EXPECT_FALSE(login::IsAccepted("Open Sesame"));
+    EXPECT_FALSE(login::IsAccepted("Open Sesame"));
+    qvn::sys::SetTraceSink(old);
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_NE(traced[0].find("accepts nothing"), std::string::npos);
+}
+
+TEST_F(LoginSettingTest, SettingsOverTheWorkBudgetAreNotWritten) {
+    QString error;
+    EXPECT_FALSE(login::WriteSetting({"a", "b", "c", "d"}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(login::WriteSetting({"a"}, &error, static_cast<int>(login::CheckBudgetIterations) + 1));
+    EXPECT_FALSE(QFile::exists(login::SettingFilePath()));
+}
+
+// A pipe, a folder or a device where the setting belongs accepts nothing,
+// without waiting for a writer or reading on.
+TEST_F(LoginSettingTest, SettingThatIsNoRegularFileAcceptsNothing) {
+    const std::filesystem::path path = login::SettingFilePath().toStdString();
+    std::filesystem::create_directories(path.parent_path());
+    const std::vector<std::function<void()>> makers = {
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_directory(path); },
+        [&] { std::filesystem::create_symlink("/dev/zero", path); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove_all(path);
+        make();
+        EXPECT_FALSE(login::IsAccepted(""));
+        EXPECT_FALSE(login::IsAccepted("x"));
+    }
 }
 
 }  // namespace

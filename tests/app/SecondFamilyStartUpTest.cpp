@@ -3,6 +3,7 @@
 // block pages behind "Detail GUI", the register image programmed into the
 // board's EEPROM, and start-ups repeated in one process.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7100.h"
 #include "drivers/ZVA7116.h"
+#include "family2/GainNodeTable.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -285,6 +287,55 @@ TEST_F(SecondFamily, DetailGuiShowsPageOneOrBringsTheVisiblePageToTheFront) {
     EXPECT_TRUE(page1->Visible());
     EXPECT_TRUE(page2->Visible());
     EXPECT_TRUE(board.WriteFrames().empty());
+}
+
+// The same picture, pixel for pixel.
+bool SamePicture(TBitmap& a, TBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height() || a.Empty()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Canvas()->Pixels(x, y) != b.Canvas()->Pixels(x, y)) return false;
+    return true;
+}
+
+TEST_F(SecondFamily, ResetRedrawsTheNodeGlyphsOfEveryPageFromItsMap) {
+    for (const char* glyph : {"GreenMultiply.BMP", "RedMultiply.BMP", "BlueMultiply.BMP"})
+        std::filesystem::copy_file(SampleDataDir() / glyph, scratch.Path() / glyph);
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") + Bypass), -1);
+    QV_MAIN->Show();
+    TBitmap green, red, blue;
+    green.LoadFromFile((scratch.Path() / "GreenMultiply.BMP").string());
+    red.LoadFromFile((scratch.Path() / "RedMultiply.BMP").string());
+    blue.LoadFromFile((scratch.Path() / "BlueMultiply.BMP").string());
+
+    using qvn::family2::kGainNodeTable;
+    const auto setWord = [](int position, int row, std::vector<std::uint8_t> word) {
+        const auto& r = kGainNodeTable[row];
+        std::copy(word.begin(), word.end(), ConfigDataForms[position]->EntryAt(r.Position) + 1 + 4 * (r.TwoWord() ? r.Word : 0));
+    };
+    const auto button = [](int position, int row) {
+        TZOPPage* page = kGainNodeTable[row].Page == 1 ? static_cast<TZOPPage*>(ZOPPage1[position])
+                                                       : static_cast<TZOPPage*>(ZOPPage2[position]);
+        return page->NodeButton(row);
+    };
+    const int onPage1 = 0;
+    const int onPage2 = qvn::family2::kPage1NodeCount;
+    // Gain 1 and 0.5 on the first chip, 0.5 and 1 on the second.
+    setWord(0, onPage1, {0x00, 0x80, 0x00, 0x00});
+    setWord(0, onPage2, {0x00, 0x40, 0x00, 0x00});
+    setWord(1, onPage1, {0x00, 0x40, 0x00, 0x00});
+    setWord(1, onPage2, {0x00, 0x80, 0x00, 0x00});
+    board.Clear();
+
+    ASSERT_TRUE(Click(QV_MAIN->ResetButton));
+    EXPECT_TRUE(SamePicture(*button(0, onPage1)->Glyph(), green));
+    EXPECT_TRUE(SamePicture(*button(0, onPage2)->Glyph(), blue));
+    EXPECT_TRUE(SamePicture(*button(0, onPage1 + 1)->Glyph(), red));
+    EXPECT_TRUE(SamePicture(*button(1, onPage1)->Glyph(), blue));
+    EXPECT_TRUE(SamePicture(*button(1, onPage2)->Glyph(), green));
+    EXPECT_TRUE(SamePicture(*button(1, onPage2 + 1)->Glyph(), red));
+    EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "Ready");
+    EXPECT_TRUE(Messages().empty());
 }
 
 // ------------------------------------------------------------ EEPROM image

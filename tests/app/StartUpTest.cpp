@@ -131,6 +131,15 @@ TEST_F(StartUp, MissingChosenFileIsFatal) {
               std::vector<std::string>{"Missing Configuration Data File: " + (scratch.Path() / "gone.dat").string()});
 }
 
+// A folder chosen as configuration file is a missing file, not an empty one.
+TEST_F(StartUp, FolderChosenAsConfigurationFileIsMissing) {
+    std::filesystem::create_directory(scratch.Path() / "QV_MAIN.dat");
+    qvn::testing::ChooseNextFile((scratch.Path() / "QV_MAIN.dat").string());
+    EXPECT_EQ(qvn::app::RunEntry(false), 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Missing Configuration Data File: " +
+                                                   (scratch.Path() / "QV_MAIN.dat").string()});
+}
+
 // ---------------------------------------------------------------- layout
 
 struct LayoutCase {

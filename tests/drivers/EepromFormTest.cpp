@@ -249,6 +249,47 @@ TEST_F(EepromFormTest, WordAddressedRunSendsTwoAddressBytesToA0) {
     for (const Bytes& w : bus.board.WriteFrames()) EXPECT_EQ(w[0], 0xA0);
 }
 
+// A temp.txt longer than the image (not the one the tool just wrote) is
+// programmed up to the image size only; the device address never leaves the
+// EEPROM's 0xA0 to 0xAE, so nothing reaches the general call address or the
+// chips at 0x68 and 0x6A.
+TEST_F(EepromFormTest, ProgrammingStopsAtTheImageSizeAndKeepsToTheEeprom) {
+    const struct {
+        const char* name;
+        SimEeprom::Kind kind;
+        int size;  // item of "Select Data Size", -1: two address bytes
+        int writes;
+        std::uint8_t lastDevice;
+    } cases[] = {
+        {"512 on a 24C04", SimEeprom::Kind::C24C04, 0, 512, 0xA2},
+        {"2048 on a 24C16", SimEeprom::Kind::C24C16, 1, 2048, 0xAE},
+        {"two address bytes", SimEeprom::Kind::TwoByteAddress, -1, 0x2000, 0xA0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bus.board.Clear();
+        SimEeprom& e = AddEeprom(c.kind);
+        TEPROMForm& f = Open();
+        if (c.size >= 0) {
+            ASSERT_TRUE(ClickItem(f.EPROMRadioGroup, c.size));
+        }
+        WriteTemp(std::vector<std::string>(0x2000 + 300, "5a"));
+        f.TextFileName = "temp.txt";
+        const TEPROMForm::TProgramResult r =
+            c.size >= 0 ? f.ProgramEepromByteAddressed() : f.ProgramEepromWordAddressed();
+        EXPECT_EQ(r.writes, c.writes);
+        ASSERT_EQ(e.writes.size(), static_cast<std::size_t>(c.writes));
+        for (const Bytes& w : bus.board.WriteFrames()) {
+            ASSERT_GE(w[0], 0xA0);
+            ASSERT_LE(w[0], c.lastDevice);
+        }
+        EXPECT_EQ(e.writes.back()[0], c.lastDevice);
+        if (c.size < 0) {
+            EXPECT_EQ(e.writes.back(), (Bytes{0xA0, 0x1F, 0xFF, 0x5A}));
+        }
+    }
+}
+
 TEST_F(EepromFormTest, SplitEepromAddress) {
     struct Case {
         int n;

@@ -11,6 +11,7 @@
 #include "drivers/ValueRecords.h"
 #include "drivers/ZVA7001.h"
 #include "drivers/ZVA7002.h"
+#include "support/OddFiles.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -323,6 +324,19 @@ TEST_F(EqPresetFiles, FileThatCannotBeOpened) {
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(m.mixer[k].GetCh1Mute(), 1);
         EXPECT_EQ(m.mixer[k].GetCh2Mute(), 1);
+    }
+}
+
+// A folder, a pipe or a device as preset name is a file that cannot be
+// opened: no silent bank under a "Ready" status, no wait for a writer, no
+// endless read of the device.
+TEST_F(EqPresetFiles, NamesOfNoRegularFileCannotBeOpened) {
+    for (const auto& odd : qvn::test::NotRegularFiles(dir)) {
+        SCOPED_TRACE(odd.what);
+        host.texts.clear();
+        TModel2Bank m;
+        EXPECT_EQ(m.Load(odd.name), 0);
+        EXPECT_EQ(host.texts, std::vector<std::string>{"File open error: " + odd.name});
     }
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "drivers/DataException.h"
 #include "family1/BassTrebleTables.h"
 #include "family1/ToneTables.h"
 #include "platform/system/Numbers.h"
+#include "support/OddFiles.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -154,6 +158,35 @@ struct Tables {
     ScratchDir dir;
     TBassTrebleTables tables;
 };
+
+// A folder, a pipe or a device named as list or data file cannot be opened:
+// no "Data Missing" for a folder, no endless read of a device, no wait.
+TEST(TBassTrebleTables, NamesOfNoRegularFileCannotBeOpened) {
+    Tables t;
+    t.dir.Write("GOOD.TR", TrebleFile());
+    for (const auto& odd : qvn::test::NotRegularFiles(t.dir))
+        EXPECT_EQ(MessageOf([&] { t.tables.LoadTables(odd.name); }), "Error: " + odd.name) << odd.what;
+    std::filesystem::create_directory(t.dir.Path() / "DIR.BS");
+    ASSERT_EQ(::mkfifo((t.dir.Path() / "FIFO.BS").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", t.dir.Path() / "ZERO.BS");
+    for (const std::string data : {"DIR.BS", "FIFO.BS", "ZERO.BS"}) {
+        t.dir.Write("L.bt", data + "\r\nGOOD.TR\r\n");
+        EXPECT_EQ(MessageOf([&] { t.tables.LoadTables("L.bt"); }), "Error: " + data) << data;
+        EXPECT_FALSE(t.tables.DownloadMode()) << data;
+    }
+}
+
+// Only the lines that name the files are kept of a list; one of a million
+// lines and a huge line before them change nothing.
+TEST(TBassTrebleTables, LongListsAndHugeLines) {
+    Tables t;
+    t.dir.Write("A.BS", BassFile(118, 73, 0, 10));
+    t.dir.Write("A.TR", TrebleFile(118, 73, 0, 110));
+    t.dir.Write("L.bt", std::string(1'000'000, '\n') + std::string(100'000, 'x') + "\r\na.bs\r\na.tr\r\n");
+    t.tables.LoadTables("L.bt");
+    EXPECT_EQ(t.tables.BassFileName(), "A.BS");
+    EXPECT_EQ(t.tables.TrebleFileName(), "A.TR");
+}
 
 TEST(TBassTrebleTables, ModesAndConversions) {
     Tables t;

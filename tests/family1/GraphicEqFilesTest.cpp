@@ -6,6 +6,7 @@
 
 #include "family1/GraphicEqFiles.h"
 #include "platform/system/Numbers.h"
+#include "support/OddFiles.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -219,6 +220,41 @@ TEST(GrMaster, MasterThatCannotBeOpened) {
     Fixture fx;
     EXPECT_FALSE(fx.data->LoadGrData("NONE.GR", 0));
     EXPECT_EQ(fx.status.back(), "Error: NONE.GR");
+}
+
+// A folder, a pipe or a device as master or band file cannot be opened:
+// no empty master, no wait for a writer, no endless read.
+TEST(GrMaster, NamesOfNoRegularFileCannotBeOpened) {
+    Fixture fx;
+    for (const auto& odd : qvn::test::NotRegularFiles(fx.dir)) {
+        SCOPED_TRACE(odd.what);
+        fx.status.clear();
+        EXPECT_FALSE(fx.data->LoadGrData(odd.name, 0));
+        EXPECT_EQ(fx.status, std::vector<std::string>{"Error: " + odd.name});
+        fx.dir.Write("EQ.GR", "MN -12\nMX 12\nR 0.5\nF3 " + odd.name + "\nL3 x\n");
+        ASSERT_TRUE(fx.data->LoadGrData("EQ.GR", 0));
+        EXPECT_EQ(fx.data->Bands[0][2].Valid, 0);
+        EXPECT_EQ(fx.data->Labels[2], "^");
+        EXPECT_EQ(fx.status.back(), "Error: " + odd.name);
+    }
+}
+
+// Labels and hints keep at most 255 characters of a huge line; the lines
+// after it are read as usual.
+TEST(GrMaster, HugeLabelsAndHintsAreCut) {
+    Fixture fx;
+    const std::string huge(1'000'000, 'w');
+    fx.dir.Write("EQ.GR", "MN -12\nMX 12\nR 0.5\nF1 BAND1.TXT" + huge + "\nF2 BAND2.TXT\nL1 " + huge +
+                              "\nL2 " + huge + "\n");
+    fx.dir.Write("BAND1.TXT" + std::string(255 - 10, 'w'), BandFile(1, 49));
+    fx.dir.Write("BAND2.TXT", BandFile(2, 49));
+    ASSERT_TRUE(fx.data->LoadGrData("EQ.GR", 0));
+    EXPECT_EQ(fx.data->Hints[0], " BAND1.TXT" + std::string(255 - 10, 'w'));
+    EXPECT_EQ(fx.data->Bands[0][0].Valid, 1);
+    EXPECT_EQ(fx.data->Hints[1], " BAND2.TXT\n");
+    EXPECT_EQ(fx.data->Bands[0][1].Valid, 1);
+    EXPECT_EQ(fx.data->Labels[0], " " + std::string(254, 'w'));
+    EXPECT_EQ(fx.data->Labels[1], " " + std::string(254, 'w'));
 }
 
 // A resolution of 0 gives the step count -1; a band file without a single

@@ -204,6 +204,34 @@ TEST_F(GainEditor, OpeningShowsTheRegistersWordAndOkWritesItBack) {
     }
 }
 
+TEST_F(GainEditor, SetGainKeepsEnoughDigitsForTheWordToComeBack) {
+    const struct {
+        double gain;
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {0.00000011920928955078125, "0.00000011920928955078125", "00 00 00 01"},
+        {-0.00000011920928955078125, "-0.00000011920928955078125", "ff ff ff ff"},
+        {2.00000011920928955078125, "2.00000011920928955078125", "01 00 00 01"},
+        {0.5, "0.50000000000000000000000", "00 40 00 00"},
+        {-16.0, "-16.00000000000000000000000", "f8 00 00 00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        editor->SetGain(c.gain);
+        EXPECT_EQ(editor->FloatEdit->Text(), c.text);
+        EXPECT_EQ(ByteEdits(), c.bytes);
+        editor->EnterFloat();
+        editor->EnterHex();
+        EXPECT_EQ(editor->FloatEdit->Text(), c.text);
+        EXPECT_EQ(ByteEdits(), c.bytes);
+        std::uint8_t image[5] = {};
+        char text[28];
+        editor->HexEditsToFloat(image, text);
+        EXPECT_STREQ(text, c.text);
+    }
+}
+
 TEST_F(GainEditor, ByteEditsComeBackInCanonicalForm) {
     const struct {
         std::array<const char*, 4> typed;

@@ -5,6 +5,7 @@
 
 #include "regmap/ConfigData7100.h"
 #include "support/StatusCapture.h"
+#include "support/OddFiles.h"
 #include "support/ScratchDir.h"
 
 using Bytes = std::vector<std::uint8_t>;
@@ -108,6 +109,19 @@ TEST(FilterFileLoad, RegisterRecordForTheMuteSetsTheFlags) {
     EXPECT_EQ(map.Ch2Muted(), 1);
     EXPECT_EQ(map.Ch3Muted(), 0);
     EXPECT_EQ(map.AllMuted(), 0);
+}
+
+TEST(FilterFileLoad, NamesOfNoRegularFileCannotBeOpened) {
+    qvn::test::ScratchDir dir;
+    TConfigData7100Form map(0x68);
+    const auto before = Snapshot(map);
+    for (const auto& odd : qvn::test::NotRegularFiles(dir)) {
+        SCOPED_TRACE(odd.what);
+        qvn::test::StatusCapture status;
+        map.LoadFilterFileNamed(1, 12, odd.name);
+        EXPECT_EQ(status.texts, (std::vector<std::string>{"Error: " + odd.name}));
+        EXPECT_EQ(Snapshot(map), before);
+    }
 }
 
 TEST(FilterFileLoad, MissingFileShowsTheName) {

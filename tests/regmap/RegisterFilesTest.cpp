@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "regmap/ConfigData7100.h"
+#include "support/OddFiles.h"
 #include "support/StatusCapture.h"
 #include "support/ScratchDir.h"
 
@@ -232,6 +233,25 @@ TEST(RegisterFileLoad, MissingFileShowsTheNameAndChangesNothing) {
     map.LoadRegisterFile("");
     EXPECT_EQ(status.texts, (std::vector<std::string>{"Error: missing.cfg", "Error: " + longName, "Error: "}));
     EXPECT_EQ(Snapshot(map), before);
+}
+
+// A folder, a pipe or a device is a file that cannot be opened, by all
+// three loads: no wait for a writer, no endless read, nothing sent.
+TEST(RegisterFileLoad, NamesOfNoRegularFileCannotBeOpened) {
+    qvn::test::ScratchDir dir;
+    TConfigData7100Form map(0x68);
+    FillPattern(map, 5);
+    const auto before = Snapshot(map);
+    for (const auto& odd : qvn::test::NotRegularFiles(dir)) {
+        SCOPED_TRACE(odd.what);
+        StatusCapture status;
+        map.LoadRegisterFile(odd.name);
+        map.LoadAndSend(odd.name);
+        map.LoadAndBlockSend(odd.name);
+        const std::string error = "Error: " + odd.name;
+        EXPECT_EQ(status.texts, (std::vector<std::string>{error, error, error}));
+        EXPECT_EQ(Snapshot(map), before);
+    }
 }
 
 TEST(RegisterFileLoad, CrLfAndCaseOfTheName) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/system/TextFiles.h"
+#include "platform/system/Files.h"
+#include "support/OddFiles.h"
 #include "support/ScratchDir.h"
 
 using qvn::sys::ReadAllLines;
@@ -162,6 +164,74 @@ TEST(TextFiles, WrittenLinesReadBack) {
     Lines back;
     ASSERT_TRUE(ReadAllLines("round.txt", back));
     EXPECT_EQ(back, lines);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextReader, OpensRegularFilesOnly) {
+    qvn::test::ScratchDir dir;
+    for (const auto& odd : qvn::test::NotRegularFiles(dir)) {
+        SCOPED_TRACE(odd.what);
+        TextReader r;
+        EXPECT_FALSE(r.Open(odd.name));
+        EXPECT_FALSE(r.IsOpen());
+        Lines lines{"stale"};
+        EXPECT_FALSE(ReadAllLines(odd.name, lines));
+        EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(qvn::sys::OpenRegularFileForReading(odd.name), nullptr);
+    }
+}
+
+TEST(TextReader, AHugeLineComesInPiecesOfTheDefaultLimit) {
+    qvn::test::ScratchDir dir;
+    dir.Write("in.txt", std::string(1000, 'a') + "\r\nb\r\n");
+    const Lines pieces = ReadPieces("in.txt", 0);
+    ASSERT_EQ(pieces.size(), 5u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(pieces[i], std::string(255, 'a'));
+    EXPECT_EQ(pieces[3], std::string(1000 - 3 * 255, 'a'));
+    EXPECT_EQ(pieces[4], "b");
+    Lines all;
+    ASSERT_TRUE(ReadAllLines("in.txt", all));
+    EXPECT_EQ(all, pieces);
+}
+
+TEST(TextReader, CutLinesKeepTheirStartAndDropTheRest) {
+    const struct {
+        std::string bytes;
+        std::size_t keep;
+        Lines lines;
+    } cases[] = {
+        {"abcdefg\r\nxy\r\n", 3, {"abc", "xy"}},
+        {"abc\r\n\r\nxy", 3, {"abc", "", "xy"}},
+        {"abcdefgh", 4, {"abcd"}},
+        {"ab\rcd\x1A" "ef\r\n", 3, {"abc"}},
+        {"", 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        qvn::test::ScratchDir dir;
+        dir.Write("in.txt", c.bytes);
+        TextReader r;
+        ASSERT_TRUE(r.Open("in.txt"));
+        Lines lines;
+        std::string line;
+        while (r.ReadLineCut(line, c.keep)) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_TRUE(r.AtEnd());
+    }
+}
+
+TEST(TextReader, CharactersAsTheLinesHoldThem) {
+    qvn::test::ScratchDir dir;
+    dir.Write("in.txt", "a\r\n\rb\x1A" "c");
+    TextReader r;
+    ASSERT_TRUE(r.Open("in.txt"));
+    std::string got;
+    for (int c = r.GetChar(); c != EOF; c = r.GetChar()) got += static_cast<char>(c);
+    EXPECT_EQ(got, "a\nb");
+    EXPECT_EQ(r.GetChar(), EOF);
 }
 
 }  // namespace
