@@ -502,12 +502,15 @@ void TBitBtn::SetKind(TBitBtnKind k) {
         const char* caption;
         int result;
         bool isDefault, isCancel;
+        const char* glyph;  // built-in picture, or none
     };
     static const KindInfo kinds[] = {
-        {nullptr, mrNone, false, false}, {"OK", mrOk, true, false},       {"Cancel", mrCancel, false, true},
-        {"&Help", mrNone, false, false}, {"&Yes", mrYes, true, false},     {"&No", mrNo, false, true},
-        {"&Close", mrNone, false, false}, {"Abort", mrAbort, false, true}, {"&Retry", mrRetry, false, false},
-        {"&Ignore", mrIgnore, false, false}, {"&All", mrAll, false, false},
+        {nullptr, mrNone, false, false, nullptr},      {"OK", mrOk, true, false, "BBOK"},
+        {"Cancel", mrCancel, false, true, "BBCANCEL"}, {"&Help", mrNone, false, false, nullptr},
+        {"&Yes", mrYes, true, false, "BBOK"},          {"&No", mrNo, false, true, nullptr},
+        {"&Close", mrNone, false, false, nullptr},     {"Abort", mrAbort, false, true, nullptr},
+        {"&Retry", mrRetry, false, false, nullptr},    {"&Ignore", mrIgnore, false, false, nullptr},
+        {"&All", mrAll, false, false, nullptr},
     };
     const KindInfo& info = kinds[k];
     if (!info.caption) return;
@@ -515,6 +518,7 @@ void TBitBtn::SetKind(TBitBtnKind k) {
     SetModalResult(info.result);
     SetDefault(info.isDefault);
     SetCancel(info.isCancel);
+    if (info.glyph) glyph_->LoadFromResourceName(info.glyph);
 }
 
 void TBitBtn::Click() {

@@ -293,7 +293,8 @@ public:
     explicit TBitBtn(TWinControl* parent);
     ~TBitBtn() override;
     TBitBtnKind Kind() const { return kind_; }
-    // Sets caption, modal result and default/cancel as the library's kinds do.
+    // Sets caption, modal result and default/cancel as the library's kinds
+    // do; OK and Yes show a check mark, Cancel a cross.
     void SetKind(TBitBtnKind k);
     TBitmap* Glyph() { return glyph_.get(); }
     TButtonLayout Layout() const { return layout_; }

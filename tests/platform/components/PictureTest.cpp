@@ -287,6 +287,25 @@ TEST_F(PictureControls, ButtonsShowAnAssignedOrBuiltInGlyph) {
     EXPECT_EQ(qs->iconSize(), QSize(4, 4));
 }
 
+TEST_F(PictureControls, TheOkAndCancelKindsShowTheirGlyphs) {
+    struct Row {
+        TBitBtnKind kind;
+        const char* glyph;
+    };
+    for (Row r : {Row{bkOK, "BBOK"}, Row{bkYes, "BBOK"}, Row{bkCancel, "BBCANCEL"}}) {
+        auto* b = new TBitBtn(form.get());
+        b->SetKind(r.kind);
+        TBitmap expected;
+        expected.LoadFromResourceName(r.glyph);
+        ASSERT_EQ(b->Glyph()->Width(), expected.Width());
+        EXPECT_EQ(b->Glyph()->Canvas()->Pixels(9, 9), expected.Canvas()->Pixels(9, 9)) << r.glyph;
+        EXPECT_FALSE(static_cast<QPushButton*>(b->QtWidget())->icon().isNull());
+    }
+    auto* help = new TBitBtn(form.get());
+    help->SetKind(bkHelp);
+    EXPECT_TRUE(help->Glyph()->Empty());
+}
+
 // ---------------------------------------------------------------- colours
 struct ColourCase {
     TColor colour;
