@@ -1,9 +1,13 @@
 #include "bus/I2CBusMaster.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "bus/BusStatus.h"
 #include "bus/DataLog.h"
@@ -30,14 +34,35 @@ PortIo* substitutePort = nullptr;
 
 uint8_t PortShadow() { return ShadowSource() ? ShadowSource()() : 0x20; }
 
-// Largest count a search may reach: the acknowledge wait is a signed 32-bit count.
 // Bit 0 of the address byte: set for a read, clear for a write.
 constexpr uint8_t kReadBit = 0x01;
 
+// Largest count a search may reach: the acknowledge wait is a signed 32-bit count.
 constexpr uint32_t kMaxCount = 0x7FFFFFFF;
 constexpr uint32_t kMinCount = 12;
 constexpr uint32_t kFirstCount = 1499;
 constexpr int kPasses = 20;
+// Readings of one count whose least is its time: the scheduler or an interrupt
+// can only ever add time to a reading.
+constexpr int kReadings = 3;
+
+// The acknowledge and clock-stretch waits, and the clock pulse (three control
+// writes and two P spins).
+constexpr double kWaitUs = 1000.0;
+constexpr double kClockPulseUs = 10.0;
+// A block of polls timed for the waits' count lasts at least this long, so
+// that the stopwatch's own cost hardly shows in the cost of one poll. On any
+// real clock the largest block lasts longer than that; a clock on which it
+// does not cannot time a poll.
+constexpr double kPollBlockUs = 50.0;
+constexpr int64_t kMaxPollBlock = int64_t{1} << 16;
+// Floors of the SCL phases: standard-mode I2C's least low and high times.
+// Counted from after one edge's write to before the next one's, a held
+// phase also has that write in it.
+constexpr double kLowFloorUs = 4.7;
+constexpr double kHighFloorUs = 4.0;
+// Most stopwatch readings of one held phase.
+constexpr int kFloorReadings = 10000;
 
 }  // namespace
 
@@ -100,6 +125,33 @@ uint8_t TI2CBusMaster::ReadPort(int port) {
 void TI2CBusMaster::HalfPeriodDelay() { qvn::bus::Spin(HalfSclCount); }
 void TI2CBusMaster::PeriodDelay() { qvn::bus::Spin(SclCount); }
 
+// Every SCL edge the master makes is held back until the phase it ends has
+// lasted its floor on the stopwatch, counted from just after the previous
+// edge's write (or from when a stretching slave let SCL go): the phase then
+// lasts at least the floor whatever delays the process meets. The spins
+// alone make the phases on a quiet processor; the floors keep them from
+// getting short when it spins faster than it did at calibration, which a
+// busy machine (a virtual one above all) does for milliseconds at a time.
+// Without floors (counts set by hand) no clock is read.
+void TI2CBusMaster::Control(uint8_t value) {
+    bool edge = ((control_ ^ value) & kCtlScl) != 0;
+    double floorUs = (value & kCtlScl) ? LowPhaseFloorUs : HighPhaseFloorUs;
+    bool held = edge && floorUs > 0;
+    if (held && phaseMarked_) {
+        // Bounded: a clock that stands still must not hang the bus.
+        for (int reading = 0; reading < kFloorReadings; ++reading)
+            if (phase_.ElapsedMicroseconds() >= floorUs) break;
+    }
+    control_ = value;
+    WritePort(ControlPort, value);
+    if (held) MarkPhase();
+}
+
+void TI2CBusMaster::MarkPhase() {
+    phase_.Start(5000000);
+    phaseMarked_ = true;
+}
+
 bool TI2CBusMaster::SclLow() { return (ReadPort(StatusPort) & kStatusScl) == 0; }
 
 // Present while SCL is high and the slave holds SDA low.
@@ -107,15 +159,31 @@ bool TI2CBusMaster::AckPending() {
     return (ReadPort(StatusPort) & (kStatusScl | kStatusSda)) != kStatusScl;
 }
 
+// The one loop in which both bus waits spend their counts, and on which the
+// wait counts are calibrated: a status read per step until the condition
+// reads as no longer pending or n steps are used up. Returns what is left of n.
+int64_t TI2CBusMaster::PollWhile(int64_t n, bool (TI2CBusMaster::*pending)()) {
+    bool still;
+    do {
+        n = n - 1;
+        still = (this->*pending)();
+    } while (still && n > 0);
+    return n;
+}
+
+// Reads the status register and stays pending: the calibration's stand-in
+// for a line that never comes.
+bool TI2CBusMaster::NeverArrives() {
+    ReadPort(StatusPort);
+    return true;
+}
+
 // SCL released by the master; returns when it reads high or the stretch wait
 // runs out (which then lasts one read until the bus is re-armed).
 bool TI2CBusMaster::WaitForSclHigh() {
-    int64_t n = StretchWaitCount;
-    bool low;
-    do {
-        n = n - 1;
-        low = SclLow();
-    } while (low && n > 0);
+    int64_t n = PollWhile(StretchWaitCount, &TI2CBusMaster::SclLow);
+    // A slave held SCL low: its high phase starts only now.
+    if (n < static_cast<int64_t>(StretchWaitCount) - 1 && HighPhaseFloorUs > 0) MarkPhase();
     if (n > 0) return true;
     StretchWaitCount = 0;
     return false;
@@ -124,18 +192,12 @@ bool TI2CBusMaster::WaitForSclHigh() {
 // Before: SCL released for the acknowledge clock, SDA released.
 // After: unchanged; SCL is still up, the next byte or STOP pulls it low.
 bool TI2CBusMaster::WaitForAck() {
-    // Signed and wide: a long acknowledge drives m below zero, never round.
-    int64_t n = AckWaitCount;
-    int64_t m = SclCount;
-    bool pending;
-    do {
-        n = n - 1;
-        m = m - 1;
-        pending = AckPending();
-    } while (pending && n > 0);
+    int64_t n = PollWhile(AckWaitCount, &TI2CBusMaster::AckPending);
     if (n > 0) {
-        // The whole acknowledge phase lasts about SclCount steps, polls included.
-        qvn::bus::Spin(m);
+        // The whole acknowledge phase lasts about SclCount steps, polls
+        // included; a long acknowledge leaves none (signed: never round).
+        int64_t polls = static_cast<int64_t>(AckWaitCount) - n;
+        qvn::bus::Spin(static_cast<int64_t>(SclCount) - polls);
         return true;
     }
     AckWaitCount = 0;
@@ -312,9 +374,16 @@ void TI2CBusMaster::PulseResetLine() {
 }
 
 void TI2CBusMaster::ClearBusErrors() {
-    unsigned int count = 0;
+    int32_t count = 0;
+    unsigned int steps = 0;
     double frequency = 0;
-    if (CalibrateLoopCount(1000.0, count, frequency)) AckWaitCount = static_cast<int32_t>(count);
+    if (CalibratePollCount(kWaitUs, count)) {
+        AckWaitCount = count;
+    } else if (CalibrateLoopCount(kWaitUs, steps, frequency)) {
+        // A clock that no poll moves cannot time one: the pulse's count for
+        // the same time still re-arms the bus.
+        AckWaitCount = static_cast<int32_t>(std::min<unsigned int>(steps, kMaxCount));
+    }
     StretchWaitCount = AckWaitCount;
 }
 
@@ -338,13 +407,26 @@ int TI2CBusMaster::DelayMicroseconds(double microseconds) {
 }
 
 TI2CBusMaster::Probe TI2CBusMaster::Measure(CMicroSecondCounter& stopwatch, uint32_t count) {
+    // Straight to the port: the pulse is what the spins make, never a floor.
     stopwatch.Start(5000000);
-    Control(kSclLowSdaHigh);
+    WritePort(ControlPort, kSclLowSdaHigh);
     qvn::bus::Spin(count);
-    Control(kSclHighSdaHigh);
+    WritePort(ControlPort, kSclHighSdaHigh);
     qvn::bus::Spin(count);
-    Control(kSclLowSdaHigh);
+    WritePort(ControlPort, kSclLowSdaHigh);
+    control_ = kSclLowSdaHigh;
     return {count, stopwatch.ElapsedMicroseconds()};
+}
+
+// A reading that reaches the target may be one that the scheduler or an
+// interrupt lengthened: the count is read again, and its time is the least
+// of its readings. A reading below the target needs no second look.
+TI2CBusMaster::Probe TI2CBusMaster::MeasureConfirmed(CMicroSecondCounter& stopwatch, uint32_t count,
+                                                     double target) {
+    Probe probe = Measure(stopwatch, count);
+    for (int reading = 1; reading < kReadings && probe.time >= target; ++reading)
+        probe.time = std::min(probe.time, Measure(stopwatch, count).time);
+    return probe;
 }
 
 namespace {
@@ -378,6 +460,19 @@ void Narrow(ProbeT& lo, ProbeT& hi, double target, MeasureFn measure, LowSideFn 
     }
 }
 
+// Middle of the sorted values; between two middles their mean (truncated for
+// integers).
+template <typename T>
+T Median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    if (n % 2) return v[n / 2];
+    if constexpr (std::is_integral_v<T>)
+        return static_cast<T>((static_cast<uint64_t>(v[n / 2 - 1]) + v[n / 2]) / 2);
+    else
+        return (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 }  // namespace
 
 // One pass: counting down from 1499 to the last count whose pulse is no longer
@@ -385,15 +480,21 @@ void Narrow(ProbeT& lo, ProbeT& hi, double target, MeasureFn measure, LowSideFn 
 // target, up to the first count whose pulse reaches it. The walk is found by
 // doubling and narrowing instead of single steps; on a clock whose pulses grow
 // with the count the result is the count the single steps would reach.
+//
+// Only a reading that reaches the target can be an interrupted one. Where such
+// a reading ends the pass (the floor, and every probe of the upward search) it
+// is confirmed; on the way down a lengthened reading only moves the search
+// lower, and the upward search then climbs back with confirmed readings.
 TI2CBusMaster::Probe TI2CBusMaster::CalibrationPass(CMicroSecondCounter& stopwatch, double target) {
-    auto measure = [&](uint32_t c) { return Measure(stopwatch, c); };
-    Probe current = measure(kFirstCount);
+    auto once = [&](uint32_t c) { return Measure(stopwatch, c); };
+    auto confirmed = [&](uint32_t c) { return MeasureConfirmed(stopwatch, c, target); };
+    Probe current = once(kFirstCount);
     if (current.time > target) {
-        Probe floor = measure(kMinCount);
+        Probe floor = confirmed(kMinCount);
         if (floor.time > target) return floor;
         Probe hi = current;
         Probe lo = floor;
-        Narrow(lo, hi, target, measure, [&](double t) { return t <= target; });
+        Narrow(lo, hi, target, once, [&](double t) { return t <= target; });
         current = lo;
     }
     if (current.time < target) {
@@ -402,7 +503,7 @@ TI2CBusMaster::Probe TI2CBusMaster::CalibrationPass(CMicroSecondCounter& stopwat
         uint32_t step = 1;
         for (;;) {
             uint32_t c = (lo.count > kMaxCount - step) ? kMaxCount : lo.count + step;
-            Probe probe = measure(c);
+            Probe probe = confirmed(c);
             if (probe.time >= target) {
                 hi = probe;
                 break;
@@ -411,7 +512,7 @@ TI2CBusMaster::Probe TI2CBusMaster::CalibrationPass(CMicroSecondCounter& stopwat
             if (c == kMaxCount) return lo;  // the clock never reached the target
             if (step < 0x40000000u) step *= 2;
         }
-        Narrow(lo, hi, target, measure, [&](double t) { return t < target; });
+        Narrow(lo, hi, target, confirmed, [&](double t) { return t < target; });
         current = hi;
     }
     return current;
@@ -424,32 +525,70 @@ int TI2CBusMaster::CalibrateLoopCount(double targetMicroseconds, unsigned int& c
         CMicroSecondCounter stopwatch;
         // Without a clock no pulse ever reaches the target: keep the counts.
         if (!stopwatch.Available.IsOn()) return 0;
-        uint64_t sumCount = 0;
-        double sumTime = 0.0;
+        std::vector<uint32_t> counts;
+        std::vector<double> times;
         for (int pass = 0; pass < kPasses; ++pass) {
             Probe p = CalibrationPass(stopwatch, targetMicroseconds);
-            sumCount += p.count;
-            sumTime += p.time;
+            counts.push_back(p.count);
+            times.push_back(p.time);
         }
-        double average = sumTime * 0.05;
-        frequencyKHz = average > 0 ? 1.0 / (average * 0.001) : 0.0;
-        count = static_cast<unsigned int>(sumCount / kPasses);
+        // The median: a pass that a long interruption still fooled moves it
+        // by one place at most, where it would pull a mean far off.
+        double pulse = Median(times);
+        frequencyKHz = pulse > 0 ? 1.0 / (pulse * 0.001) : 0.0;
+        count = Median(counts);
         return 1;
     } catch (...) {
         return 0;
     }
 }
 
-double TI2CBusMaster::CalibrateTiming() {
-    unsigned int count = 0;
-    double frequency = 0;
-    if (CalibrateLoopCount(1000.0, count, frequency)) AckWaitCount = static_cast<int32_t>(count);
-    StretchWaitCount = AckWaitCount;
-    frequency = 0;
-    if (CalibrateLoopCount(10.0, count, frequency)) {
-        SclCount = count;
-        HalfSclCount = SclCount / 2;
+// The waits are spent one status poll per step, so their count is the target
+// over the measured cost of a poll of that same loop: a block of polls,
+// doubled until it lasts long enough, timed as the least of a few readings.
+int TI2CBusMaster::CalibratePollCount(double targetMicroseconds, int32_t& count) {
+    CalibrationStarted();
+    try {
+        CMicroSecondCounter stopwatch;
+        if (!stopwatch.Available.IsOn()) return 0;
+        int64_t polls = 16;
+        double least;
+        for (;;) {
+            least = std::numeric_limits<double>::infinity();
+            for (int reading = 0; reading < kReadings; ++reading) {
+                stopwatch.Start(5000000);
+                PollWhile(polls, &TI2CBusMaster::NeverArrives);
+                least = std::min(least, stopwatch.ElapsedMicroseconds());
+            }
+            if (least >= kPollBlockUs || polls >= kMaxPollBlock) break;
+            polls *= 2;
+        }
+        if (!(least >= kPollBlockUs)) return 0;  // keep the counts
+        double c = std::ceil(targetMicroseconds / (least / static_cast<double>(polls)));
+        count = c >= static_cast<double>(kMaxCount) ? static_cast<int32_t>(kMaxCount)
+                                                    : std::max<int32_t>(1, static_cast<int32_t>(c));
+        return 1;
+    } catch (...) {
+        return 0;
     }
+}
+
+int TI2CBusMaster::CalibrateClock(double& frequencyKHz) {
+    unsigned int count = 0;
+    if (!CalibrateLoopCount(kClockPulseUs, count, frequencyKHz)) return 0;
+    SclCount = count;
+    HalfSclCount = SclCount / 2;
+    LowPhaseFloorUs = kLowFloorUs;
+    HighPhaseFloorUs = kHighFloorUs;
+    phase_ = CMicroSecondCounter();  // on the clock just calibrated
+    phaseMarked_ = false;
+    return 1;
+}
+
+double TI2CBusMaster::CalibrateTiming() {
+    ClearBusErrors();  // the acknowledge and stretch waits, as Reset re-arms them
+    double frequency = 0;
+    CalibrateClock(frequency);
     qvn::bus::ShowStatus(FormatCountFrequencyText(SclCount, frequency));
     return frequency;
 }

@@ -99,10 +99,11 @@ public:
     // but the last), STOP; true when the address was acknowledged. Not logged.
     bool I2CRead(uint8_t address, int start, int end, uint8_t* buffer);
 
-    // Data register: shadow, 1 ms, shadow | 0x04, 1 ms, shadow, 5 ms.
+    // Data register: shadow, 1 ms, shadow | reset line, 1 ms, shadow, 5 ms.
     void PulseResetLine();
     // Leaves the bus error state: recalibrates the acknowledge wait for 1000
-    // microseconds and copies it to the stretch wait; the clock stays.
+    // microseconds of polling and copies it to the stretch wait; the clock
+    // stays.
     void ClearBusErrors();
     void ReportTransferResult(bool result);
 
@@ -110,13 +111,21 @@ public:
     // Ends after 3,000,000 readings at most.
     static int DelayMicroseconds(double microseconds);
     // Spin count whose clock pulse (three control writes, two spins) lasts at
-    // least the target, averaged over twenty passes; frequency = 1000 / mean
-    // pulse in kHz. 1 on success; 0 (outputs unwritten) without a clock or
-    // after an exception.
+    // least the target: the median of twenty passes, a reading that reaches
+    // the target counting only as the least of a few readings of its count;
+    // frequency = 1000 / median pulse in kHz. 1 on success; 0 (outputs
+    // unwritten) without a clock or after an exception.
     int CalibrateLoopCount(double targetMicroseconds, unsigned int& count, double& frequencyKHz);
-    // The start-up calibration: acknowledge wait (1000 us), then the clock
-    // (10 us); the status line shows "Cnt=<count> kHz=<frequency>". Returns
-    // the clock frequency in kHz.
+    // Number of status polls of the waits' loop that last the target. 1 on
+    // success; 0 (count unwritten) without a clock or after an exception.
+    int CalibratePollCount(double targetMicroseconds, int32_t& count);
+    // SclCount for a 10-us clock pulse and HalfSclCount half of it, and the
+    // floors of the SCL phases (standard mode's 4.7 us low, 4.0 us high)
+    // switched on. 1 on success; 0 (counts unchanged) without a clock.
+    int CalibrateClock(double& frequencyKHz);
+    // The start-up calibration: acknowledge wait (1000 us), then the clock;
+    // the status line shows "Cnt=<count> kHz=<frequency>". Returns the clock
+    // frequency in kHz.
     double CalibrateTiming();
 
     static std::string FormatCountText(unsigned int count);                             // "Cnt=412"
@@ -127,15 +136,21 @@ public:
     int StatusPort = 0;
     uint32_t SclCount = 200;       // spin steps of the delay P (half a clock period)
     uint32_t HalfSclCount = 100;   // spin steps of the delay H (a quarter period)
-    int32_t AckWaitCount = 1000;   // most polls of one acknowledge wait; 0 after a time-out
+    int32_t AckWaitCount = 1000;   // most status polls of one acknowledge wait; 0 after a time-out
     int32_t StretchWaitCount = 1000;  // most polls of one clock-stretch wait; 0 after a time-out
+    // Least times in microseconds of an SCL low and high phase, from just
+    // after one SCL edge's control write to just before the next; set by the
+    // clock calibration, 0 for none (then the spins alone time the bus).
+    double LowPhaseFloorUs = 0;
+    double HighPhaseFloorUs = 0;
 
 protected:
     // The window's RECALIBRATE button turns lime; nothing without a window.
     virtual void CalibrationStarted() {}
 
 private:
-    void Control(uint8_t value) { WritePort(ControlPort, value); }
+    void Control(uint8_t value);
+    void MarkPhase();
 
     bool WriteTransfer(uint8_t address, const uint8_t* subaddress, int length, const uint8_t* bytes);
     void SendStart();
@@ -146,6 +161,8 @@ private:
     void SendNack();
     bool WaitForAck();
     bool WaitForSclHigh();
+    int64_t PollWhile(int64_t n, bool (TI2CBusMaster::*pending)());
+    bool NeverArrives();
     bool AckPending();
     bool SclLow();
     void HalfPeriodDelay();
@@ -156,5 +173,10 @@ private:
         double time;
     };
     Probe Measure(CMicroSecondCounter& stopwatch, uint32_t count);
+    Probe MeasureConfirmed(CMicroSecondCounter& stopwatch, uint32_t count, double target);
     Probe CalibrationPass(CMicroSecondCounter& stopwatch, double target);
+
+    uint8_t control_ = qvn::bus::kSclHighSdaHigh;  // the control register as last written
+    CMicroSecondCounter phase_;  // since the last SCL edge
+    bool phaseMarked_ = false;
 };

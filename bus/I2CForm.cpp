@@ -59,12 +59,8 @@ void TI2CForm::UpDownFreqAdjustClick() {
 }
 
 void TI2CForm::CalibrateButtonClick() {
-    unsigned int count = 0;
     double frequency = 0;
-    if (CalibrateLoopCount(10.0, count, frequency)) {
-        SclCount = count;
-        HalfSclCount = SclCount / 2;
-    }
+    CalibrateClock(frequency);
     UpDownFreqAdjust->SetPosition(static_cast<int>(SclCount));
     qvn::bus::ShowStatus(FormatCountFrequencyText(SclCount, frequency));
 }

@@ -4,8 +4,8 @@
 // itself is TI2CBusMaster (bus/I2CBusMaster.h), which needs no window.
 //
 // Construction builds the hidden window, fixes the ports from PortSelection
-// and, as the window's creation (FormCreate), calibrates the timing (a third
-// of a second on the real clock) and shows "Cnt=<count> kHz=<frequency>" on
+// and, as the window's creation (FormCreate), calibrates the timing (some ten
+// milliseconds on the real clock) and shows "Cnt=<count> kHz=<frequency>" on
 // the status line (qvn::bus::SetStatusSink). Tests and tools that set the
 // counts themselves construct it with NoCalibration.
 //

@@ -111,6 +111,8 @@ bool HandleKey(TForm* f, QKeyEvent* ke) {
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(mods & (Qt::AltModifier | Qt::ControlModifier))) {
+        // A dropped-down list takes Enter as its choice.
+        if (QApplication::activePopupWidget()) return false;
         if (auto* b = dynamic_cast<TButton*>(active); b && Reachable(b)) {
             b->Click();
             return true;
@@ -120,9 +122,8 @@ bool HandleKey(TForm* f, QKeyEvent* ke) {
             return true;
         }
         // Without a default button Enter does nothing: an editable combo
-        // box does not pick the item its text matches. A dropped-down list
-        // still takes Enter as its choice.
-        return !QApplication::activePopupWidget();
+        // box does not pick the item its text matches.
+        return true;
     }
     if (key == Qt::Key_Escape && !mods) {
         if (TButton* b = f->CancelButton()) {
@@ -170,6 +171,8 @@ public:
             }
             break;
         case QEvent::KeyPress:
+            // Keys in a dropped-down list are the list's own (Enter picks).
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->window()->windowType() == Qt::Popup) break;
             if (TControl* c = qvn::ui::ControlAt(o)) {
                 if (TForm* f = c->ParentForm()) {
                     bool used = false, done = false;

@@ -1,5 +1,6 @@
 // The "SCL Adjust" window, acted on as a user would, on the simulated
-// board's fake clock (pulse = 3.05 us + 0.2 us per count: 35 for 10 us).
+// board's fake clock (pulse = 3.05 us + 0.2 us per count: 35 for 10 us; a
+// status poll costs 1 us, so 1000 polls make the 1000-us waits).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +42,7 @@ TEST_F(SclAdjust, CreationCalibratesAndShowsTheCount) {
     EXPECT_EQ(form->ClientWidth(), 125);
     EXPECT_EQ(form->ClientHeight(), 163);
     EXPECT_EQ(form->SclCount, 35u);
-    EXPECT_EQ(form->AckWaitCount, 4985);
+    EXPECT_EQ(form->AckWaitCount, 1000);
     EXPECT_EQ(form->UpDownFreqAdjust->Position(), 35);
     EXPECT_FALSE(form->UpDownFreqAdjust->Enabled());
     EXPECT_EQ(form->CalibrateButton->Font()->Color(), clBlack);
@@ -102,7 +103,7 @@ TEST_F(SclAdjust, RecalibrateTouchesOnlyTheClock) {
 
     // Reset's re-arming calibrates too and leaves the button lime.
     form->ClearBusErrors();
-    EXPECT_EQ(form->AckWaitCount, 4985);
+    EXPECT_EQ(form->AckWaitCount, 1000);
     EXPECT_EQ(form->CalibrateButton->Font()->Color(), clLime);
     EXPECT_EQ(status.back(), "Cnt=35 kHz=99");  // the status line stays
 }

@@ -1,6 +1,7 @@
 // Stopwatch, timed wait and calibration on a fake clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -8,10 +9,13 @@
 #include "bus/BusStatus.h"
 #include "bus/I2CForm.h"
 #include "bus/Timing.h"
+#include "bus/SclPhases.h"
 #include "support/FakeClock.h"
 #include "support/SimBoard.h"
 
 using qvn::test::FakeClock;
+using qvn::test::SclEdge;
+using qvn::test::SclPhases;
 
 namespace {
 
@@ -80,6 +84,46 @@ TEST(Calibration, FindsTheCountOfTheOneStepWalk) {
     }
 }
 
+// The scheduler or an interrupt only ever adds time to a reading. A reading
+// lengthened past the target must not end a pass at a count that is too
+// small, and a pass that is fooled all the same must not pull the count off.
+TEST(Calibration, AnInterruptedProbeDoesNotShortenTheClock) {
+    struct Case {
+        const char* name;
+        std::function<double(uint32_t)> pulse;
+        std::function<bool(int pass, long reading)> interrupted;  // reading counts all passes
+    } cases[] = {
+        {"slow machine, every seventh reading", [](uint32_t c) { return 0.03 * c; },
+         [](int, long r) { return r % 7 == 3; }},
+        {"fast machine, every seventh reading", [](uint32_t c) { return 0.001 * c + 0.2; },
+         [](int, long r) { return r % 7 == 3; }},
+        {"fast machine, every third reading", [](uint32_t c) { return 0.001 * c + 0.2; },
+         [](int, long r) { return r % 3 == 1; }},
+        {"every reading of one pass", [](uint32_t c) { return 0.001 * c + 0.2; },
+         [](int pass, long) { return pass == 4; }},
+        {"every reading of one pass, slow machine", [](uint32_t c) { return 0.03 * c; },
+         [](int pass, long) { return pass == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double t = 0;
+        uint32_t expected = OneStepPass(c.pulse, 10.0, t);
+        int pass = -1;
+        long reading = 0;
+        PulseClock clock([&](uint32_t count) {
+            if (count == 1499) ++pass;  // every pass starts there, once
+            return c.pulse(count) + (c.interrupted(pass, reading++) ? 30.0 : 0.0);
+        });
+        TI2CForm m(TI2CForm::NoCalibration);
+        unsigned count = 0;
+        double khz = 0;
+        ASSERT_EQ(m.CalibrateLoopCount(10.0, count, khz), 1);
+        EXPECT_EQ(pass, 19);
+        EXPECT_EQ(count, expected);
+        EXPECT_NEAR(khz, 1000.0 / t, 1e-9 * khz);
+    }
+}
+
 TEST(Calibration, EveryPulseTooLongGivesTwelve) {
     PulseClock clock([](uint32_t c) { return 100.0 + c; });
     TI2CForm m(TI2CForm::NoCalibration);
@@ -128,7 +172,8 @@ TEST(Calibration, WithoutAClockLeavesTheCountsAlone) {
 }
 
 // On the simulated board every port access costs 1 us, a spin step 0.1 us and
-// a clock reading 0.05 us: a pulse with count c lasts 3.05 + 0.2 c us.
+// a clock reading 0.05 us: a pulse with count c lasts 3.05 + 0.2 c us, and a
+// block of n status polls n + 0.05 us.
 TEST(Calibration, StartUpCalibrationOnTheBoard) {
     qvn::test::SimBus bus;
     std::vector<std::string> status;
@@ -136,12 +181,171 @@ TEST(Calibration, StartUpCalibrationOnTheBoard) {
     I2CForm->FormCreate();
     qvn::bus::SetStatusSink(previous);
 
-    EXPECT_EQ(I2CForm->AckWaitCount, 4985);  // 3.05 + 0.2 * 4985 >= 1000
-    EXPECT_EQ(I2CForm->StretchWaitCount, 4985);
+    EXPECT_EQ(I2CForm->AckWaitCount, 1000);  // 1000 / (64.05 / 64), rounded up
+    EXPECT_EQ(I2CForm->StretchWaitCount, 1000);
     EXPECT_EQ(I2CForm->SclCount, 35u);       // 3.05 + 7.0 >= 10
     EXPECT_EQ(I2CForm->HalfSclCount, 17u);
     EXPECT_EQ(status, (std::vector<std::string>{"Cnt=35 kHz=99"}));  // 1000 / 10.05
     EXPECT_TRUE(bus.board.Transfers().empty());  // only pulses, no START
+}
+
+namespace {
+
+// Status reads cost 1 us each on a fake clock; the reads listed are held up
+// by 500 us more, as a preempted process would be.
+struct PollPort : PortIo {
+    FakeClock clock;
+    std::vector<long> interruptedReads;
+    long reads = 0;
+    PortIo* previous = TI2CForm::CurrentPortIo();
+    unsigned char savedBypass = I2CBypass;
+    PollPort() {
+        clock.Install();
+        TI2CForm::SetPortIo(this);
+        I2CBypass = 0;
+    }
+    ~PollPort() override {
+        TI2CForm::SetPortIo(previous);
+        I2CBypass = savedBypass;
+    }
+    void Out(uint16_t, uint8_t) override { clock.Advance(1.0); }
+    uint8_t In(uint16_t) override {
+        bool held = std::find(interruptedReads.begin(), interruptedReads.end(), reads++) !=
+                    interruptedReads.end();
+        clock.Advance(held ? 501.0 : 1.0);
+        return 0xFF;
+    }
+};
+
+}  // namespace
+
+// The waits are spent a status read per step, so 1000 us on a port of 1 us
+// per read is about 1000 polls, however long the spin loop's steps are; a
+// block of polls that was interrupted does not make the waits short. Blocks
+// of 16, 32 and 64 polls are read three times each (reads 0, 48 and 144 start
+// their first readings).
+TEST(Calibration, WaitCountIsOneMillisecondOfPolls) {
+    struct Case {
+        const char* name;
+        double spinStepUs;
+        std::vector<long> interruptedReads;
+    } cases[] = {
+        {"quiet", 0.1, {}},
+        {"fast spins", 0.0001, {}},
+        {"first reading of every block interrupted", 0.1, {0, 48, 144}},
+        {"two readings of the last block interrupted", 0.1, {150, 250}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PollPort port;
+        port.clock.spinStepUs = c.spinStepUs;
+        port.interruptedReads = c.interruptedReads;
+        TI2CForm m(TI2CForm::NoCalibration);
+        int32_t count = 0;
+        ASSERT_EQ(m.CalibratePollCount(1000.0, count), 1);
+        EXPECT_EQ(count, 1000);  // 1000 / (64.05 / 64), rounded up
+    }
+}
+
+namespace {
+
+// The board after the start-up calibration, with every SCL edge noted at the
+// fake time the bus shows it.
+struct CalibratedBoard : PortIo {
+    qvn::test::SimBus bus;
+    std::vector<SclEdge> edges;
+    bool scl = true;
+    CalibratedBoard() {
+        auto previous = qvn::bus::SetStatusSink(nullptr);
+        I2CForm->FormCreate();
+        qvn::bus::SetStatusSink(previous);
+        TI2CForm::SetPortIo(this);
+    }
+    ~CalibratedBoard() override { TI2CForm::SetPortIo(&bus.board); }
+    void Out(uint16_t port, uint8_t value) override {
+        bus.board.Out(port, value);
+        Note();
+    }
+    uint8_t In(uint16_t port) override {
+        uint8_t v = bus.board.In(port);
+        Note();
+        return v;
+    }
+    void Note() {
+        if (bus.board.Scl() != scl) edges.push_back({bus.board.Clock().NowUs(), !scl});
+        scl = bus.board.Scl();
+    }
+    // Fake microseconds the transfer took.
+    template <typename Transfer>
+    double Time(Transfer transfer) {
+        double before = bus.board.Clock().NowUs();
+        transfer();
+        return bus.board.Clock().NowUs() - before;
+    }
+};
+
+}  // namespace
+
+// On a port of 1 us per access the calibrated bus keeps every SCL low phase
+// at 4.7 us or more and every high phase at 4.0 us or more, and a write still
+// clocks at 85 % of 100 kHz or better. A processor that spins faster than it
+// did at calibration (a busy machine that calms down) makes no phase short:
+// each phase is held on the stopwatch to the standard's minimum, counted from
+// a clock reading after the write of the edge that began it.
+TEST(BusTiming, PhasesMeetStandardModeOnAOneMicrosecondPort) {
+    struct Case {
+        const char* name;
+        double spinStepUs;  // 0.1 at calibration
+        double minLowUs;    // of the write
+        double minHighUs;
+    } cases[] = {
+        // Lows held: 4.7, a reading, the write of the rising edge. Highs by
+        // their spins: the stretch read, P, two readings, the falling write.
+        {"spinning as at calibration", 0.1, 4.7 + 0.05 + 1.0, 1.0 + 3.5 + 0.1 + 1.0},
+        // Highs held too: P alone is 1.75 us.
+        {"spinning twice as fast", 0.05, 4.7 + 0.05 + 1.0, 4.0 + 0.05 + 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalibratedBoard board;
+        board.bus.board.Clock().spinStepUs = c.spinStepUs;
+        board.bus.board.AddChip(0x68).readData = std::vector<uint8_t>(16, 0x5A);
+        std::vector<uint8_t> data(64);
+        for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(0xA5 ^ i);
+
+        ASSERT_TRUE(I2CForm->I2CWrite(0x68, 64, data.data()));
+        SclPhases write = SclPhases::Of(board.edges);
+        board.edges.clear();
+        uint8_t buf[16];
+        ASSERT_TRUE(I2CForm->I2CRead(0x68, 0, 16, buf));
+        SclPhases read = SclPhases::Of(board.edges);
+
+        EXPECT_EQ(write.phases, 2 * 65 * 9 + 1);  // and the STOP's rise
+        EXPECT_EQ(read.phases, 2 * 17 * 9 + 1);
+        for (const SclPhases& p : {write, read}) {
+            EXPECT_EQ(p.shortPhases, 0);
+            EXPECT_GE(p.minLowUs, 4.7);
+            EXPECT_GE(p.minHighUs, 4.0);
+        }
+        EXPECT_NEAR(write.minLowUs, c.minLowUs, 1e-6);
+        EXPECT_NEAR(write.minHighUs, c.minHighUs, 1e-6);
+        EXPECT_GE(write.clockKHz, 85.0);
+        EXPECT_LE(write.clockKHz, 100.0);
+    }
+}
+
+// A chip that never acknowledges costs one acknowledge wait of about 1000 us:
+// the wait is counted in status reads, which each cost a port access.
+TEST(BusTiming, AnAcknowledgeThatNeverComesFailsAfterAboutAMillisecond) {
+    CalibratedBoard board;
+    board.bus.board.AddChip(0x68);
+    const uint8_t data[] = {0x01, 0x02};
+    double acknowledged = board.Time([&] { EXPECT_TRUE(I2CForm->I2CWrite(0x68, 2, data)); });
+    double refused = board.Time([&] { EXPECT_FALSE(I2CForm->I2CWrite(0x70, 2, data)); });
+    EXPECT_NEAR(refused - acknowledged, 1000.0, 20.0);
+    // In the error state a failing write is no slower than a good one.
+    double again = board.Time([&] { EXPECT_FALSE(I2CForm->I2CWrite(0x70, 2, data)); });
+    EXPECT_LE(again, acknowledged);
 }
 
 TEST(Calibration, StatusTexts) {

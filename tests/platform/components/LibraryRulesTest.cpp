@@ -2,7 +2,10 @@
 // acted on as a user would, with what ran and what was shown.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
@@ -169,6 +172,25 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_TRUE(t::PressKey(b.form.get(), t::Key::Enter));
                  },
                  {"ok -1 VOCAL.EQ"}},
+        RuleCase{"EnterInADroppedDownListPicksItsItem",
+                 [](Bench& b) {
+                     TComboBox* combo = FileCombo(b);
+                     combo->SetStyle(csDropDownList);
+                     auto* ok = b.Add<TButton>(b.form.get(), 10, 40);
+                     ok->SetDefault(true);
+                     ok->OnClick = b.Note("ok");
+                     b.form->Show();
+                     combo->SetFocus();
+                     auto* q = static_cast<QComboBox*>(combo->QtWidget());
+                     q->showPopup();
+                     QWidget* list = QApplication::activePopupWidget();
+                     ASSERT_NE(list, nullptr);
+                     q->view()->setCurrentIndex(q->model()->index(2, 0));
+                     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                     QApplication::sendEvent(q->view(), &press);
+                     b.log.push_back(State(combo));
+                 },
+                 {"click", "change VOCAL.EQ", "2 VOCAL.EQ"}},
         RuleCase{"AFocusedButtonTakesEnterItselfNotTheDefaultButton",
                  [](Bench& b) {
                      auto* ok = b.Add<TButton>(b.form.get(), 10, 10);
