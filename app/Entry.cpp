@@ -9,7 +9,11 @@
 #include "bus/I2CForm.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
+#include "family2/DebugFormUnit.h"
 #include "family2/GainFormUnit.h"
+#include "family2/SAView.h"
+#include "family2/Tone7100Unit.h"
+#include "family2/Vol7100Unit.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -31,12 +35,12 @@ namespace {
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
 //   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
 //   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
-//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (11 to 18 and 21 to 23 not yet),
+//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (14 to 18 not yet),
 //   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
 //   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
-//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (26 to 32 not yet),
+//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (27 to 32 not yet),
 //   33 TFileOpenErrorDlgForm FileOpenErrorDlgForm,
 //   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm.
 // None of them sends anything while it is created.
@@ -54,10 +58,18 @@ void CreateGlobalWindows() {
     EPROMForm = Application->CreateForm<TEPROMForm>();
     ChartForm = Application->CreateForm<TChartForm>();
     GainForm = Application->CreateForm<TGainForm>();
+    // Made before the demo panel: their start levels skip its absent bars.
+    Vol7100Form = Application->CreateForm<TVol7100Form>();
+    Bass7100Form = Application->CreateForm<TBass7100Form>();
+    Treble7100Form = Application->CreateForm<TTreble7100Form>();
     ZOPFormPage1 = Application->CreateForm<TZOPFormPage1>();
     ZOPFormPage2 = Application->CreateForm<TZOPFormPage2>();
+    SA10Form = Application->CreateForm<TSA10Form>();
+    SA_LR_Form = Application->CreateForm<TSA_LR_Form>();
+    SA_VUForm = Application->CreateForm<TSA_VUForm>();
     ConfigData7100Form = new TConfigData7100Form();
     HexConvertForm = Application->CreateForm<THexConvertForm>();
+    DebugForm = Application->CreateForm<TDebugForm>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
     ZOP7116_48k_6ChBlockForm = Application->CreateForm<TZOP7116_48k_6ChBlockForm>();
 }
@@ -74,10 +86,17 @@ void DestroyGlobalWindows() {
     DeleteBlockPages();
     DeleteWindow(ZOP7116_48k_6ChBlockForm);
     DeleteWindow(FileOpenErrorDlgForm);
+    DeleteWindow(DebugForm);
     DeleteWindow(HexConvertForm);
     DeleteWindow(ConfigData7100Form);
+    DeleteWindow(SA_VUForm);
+    DeleteWindow(SA_LR_Form);
+    DeleteWindow(SA10Form);
     DeleteWindow(ZOPFormPage2);
     DeleteWindow(ZOPFormPage1);
+    DeleteWindow(Treble7100Form);
+    DeleteWindow(Bass7100Form);
+    DeleteWindow(Vol7100Form);
     DeleteWindow(GainForm);
     DeleteWindow(ChartForm);
     DeleteWindow(EPROMForm);

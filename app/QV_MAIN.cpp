@@ -17,6 +17,7 @@
 #include "bus/PortAccess.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7000.h"
+#include "family2/SAView.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
 #include "platform/system/Desktop.h"
@@ -454,8 +455,10 @@ void TQV_MAIN::CheckLogin(const std::string& text) {
 
 void TQV_MAIN::SATimerTimer(TObject*) {
     if (SATimer->Interval() != 100) SATimer->SetInterval(100);
-    // The spectrum views (left and right, VU, ten-band) update here, each
-    // when its global exists, once their classes exist.
+    // Only a visible view reads its chip, so one register read per tick.
+    if (SA_LR_Form) SA_LR_Form->UpdateLevels();
+    if (SA_VUForm) SA_VUForm->UpdateLevels();
+    if (SA10Form) SA10Form->UpdateLevels();
 }
 
 // ------------------------------------------------------------ bus failures

@@ -7,6 +7,7 @@
 #include "app/DeviceTable.h"
 #include "drivers/DriverHost.h"
 #include "drivers/DriverWindows.h"
+#include "family2/DebugFormUnit.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
 #include "platform/components/Components.h"
@@ -53,9 +54,11 @@ void TSecondFamilyDriver::AddDetailAndDebugButtons(std::vector<TDeviceButtonRow>
     rows.push_back({TDeviceButtonKind::DebugMode, "Debug Mode", 246});
 }
 
-// The debug window is shown here once it exists (DebugForm, which the
-// model-7100 driver points at its own); until then there is none to show.
-void TSecondFamilyDriver::ShowDebug() {}
+// DebugForm: the driver's own window once the driver has made one, else the
+// start-up instance (six-channel chips alone).
+void TSecondFamilyDriver::ShowDebug() {
+    if (DebugForm) DebugForm->Show();
+}
 
 // ------------------------------------------------------------ model 7100
 

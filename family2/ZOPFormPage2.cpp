@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "app/DeviceTable.h"
+#include "family2/Tone7100Unit.h"
+#include "family2/Vol7100Unit.h"
 #include "family2/ZOPFormPage1.h"
 
 TZOPFormPage2* ZOPFormPage2 = nullptr;
@@ -40,12 +42,19 @@ void TZOPFormPage2::LightNode(int row) {
 // page's chip (DeviceIndex, Caption()) and then shown or brought to the front.
 
 void TZOPFormPage2::BTButtonClick(int) {
-    // Treble7100Form selected, then Bass7100Form; treble shown, then bass.
+    // Both windows are set up for this chip before either shows.
+    if (Treble7100Form) Treble7100Form->SelectDevice(DeviceIndex, Caption());
+    if (Bass7100Form) Bass7100Form->SelectDevice(DeviceIndex, Caption());
+    if (Treble7100Form) Treble7100Form->Show();
+    if (Bass7100Form) Bass7100Form->Show();
 }
 
-void TZOPFormPage2::VolButtonClick(int) {
-    // Vol7100Form selected and shown, then CheckChannelRadio on its Ch1 to
-    // Ch3 radio buttons for channel n.
+void TZOPFormPage2::VolButtonClick(int n) {
+    if (!Vol7100Form) return;
+    Vol7100Form->SelectDevice(DeviceIndex, Caption());
+    Vol7100Form->Show();
+    // The fine adjust starts on the pressed button's channel.
+    CheckChannelRadio({Vol7100Form->Ch1RadioButton, Vol7100Form->Ch2RadioButton, Vol7100Form->Ch3RadioButton}, n);
 }
 
 void TZOPFormPage2::LoudButtonClick(int) {

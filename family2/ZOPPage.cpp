@@ -4,6 +4,8 @@
 
 #include "app/DeviceTable.h"
 #include "drivers/DriverHost.h"
+#include "family2/Tone7100Unit.h"
+#include "family2/Vol7100Unit.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
 #include "regmap/ConfigData7100.h"
@@ -27,7 +29,7 @@ constexpr TColor kLit = clLime;
 // the global that the second-family driver points at its own window). A
 // window joins this list when its class is built; until then there is
 // nothing to hide.
-std::vector<TForm*> DetailWindowsInHideOrder() { return {}; }
+std::vector<TForm*> DetailWindowsInHideOrder() { return {Treble7100Form, Bass7100Form, Vol7100Form}; }
 
 }  // namespace
 
@@ -111,7 +113,7 @@ void TZOPPage::ForMatchingPositions(TObject* sender, TBitBtn* TZOPPage::*button,
         } catch (const std::exception&) {
             // The chip's pages go out of sight; the other positions still get
             // their turn.
-            if (page) page->Hide();
+            page->Hide();
             if (TZOPPage* other = OtherPageAt(i)) other->Hide();
             DriverHost().ShowLowResourcesWarning();
         }

@@ -6,26 +6,11 @@
 #include "drivers/HexConverts.h"
 #include "platform/system/Numbers.h"
 #include "regmap/ConfigData7100.h"
+#include "regmap/ToneCodes7100.h"
 
-namespace {
-
-// Boost codes from +18.0 dB down to +0.5 dB in 0.5 dB steps. The cuts, 115
-// to 150 for -0.5 to -18.0 dB, are the same for bass and treble.
-constexpr std::uint8_t kBassBoostCodes[36] = {1,  8,  16, 22, 29, 35, 40,  45,  50,  55,  59,  63,
-                                              66, 70, 73, 76, 79, 82, 85,  88,  90,  92,  94,  96,
-                                              98, 99, 100, 102, 103, 105, 106, 107, 109, 110, 111, 113};
-constexpr std::uint8_t kTrebleBoostCodes[36] = {1,  9,  16, 22, 28, 34, 40,  45,  49,  53,  58,  62,
-                                                66, 69, 73, 76, 79, 82, 85,  87,  90,  92,  94,  96,
-                                                98, 99, 101, 102, 104, 105, 107, 108, 109, 111, 112, 113};
-
-float ToneCodeToDb(const std::uint8_t (&boosts)[36], std::uint8_t code) {
-    if (code >= 115 && code <= 150) return -static_cast<float>(code - 114) / 2.0f;
-    for (int k = 0; k < 36; ++k)
-        if (boosts[k] == code) return 18.0f - 0.5f * static_cast<float>(k);
-    return 0.0f;
-}
-
-}  // namespace
+using qvn::regmap::kBassBoostCodes;
+using qvn::regmap::kTrebleBoostCodes;
+using qvn::regmap::ToneCodeToDb;
 
 double TConfigData7100Form::CoefficientValue(const TRegisterEntry* entry) {
     // Through the text on purpose: every gain a window shows or writes back

@@ -1,0 +1,123 @@
+// The debug window: single register access on top, blocks under it, the
+// memory group (hidden behind a blank panel until a login) and the chip
+// choice with Close at the bottom.
+#include <string>
+
+#include "family2/DebugFormUnit.h"
+#include "windowkit/Layout.h"
+
+using qvn::kit::TBounds;
+
+namespace {
+
+void Place(TControl* c, TBounds b) { c->SetBounds(b.Left, b.Top, b.Width, b.Height); }
+
+TGroupBox* Group(TWinControl* parent, const char* name, const char* caption, TBounds b) {
+    auto* g = new TGroupBox(parent);
+    g->SetName(name);
+    g->SetCaption(caption);
+    Place(g, b);
+    return g;
+}
+
+TEdit* HexEdit(TWinControl* parent, const std::string& name, TBounds b) {
+    auto* e = new TEdit(parent);
+    e->SetName(name);
+    Place(e, b);
+    e->SetText("00");
+    return e;
+}
+
+TRadioButton* Radio(TWinControl* parent, const char* name, const char* caption, TBounds b, bool checked) {
+    auto* r = new TRadioButton(parent);
+    r->SetName(name);
+    r->SetCaption(caption);
+    Place(r, b);
+    r->SetChecked(checked);
+    return r;
+}
+
+TBitBtn* Button(TWinControl* parent, const char* name, const char* caption, TBounds b) {
+    auto* btn = new TBitBtn(parent);
+    btn->SetName(name);
+    btn->SetCaption(caption);
+    Place(btn, b);
+    return btn;
+}
+
+// Five rows (words 0 to 4) of four byte edits under a label and column heads.
+void DataBlock(TWinControl* parent, const char* prefix, const char* caption, int left,
+               std::array<TEdit*, TDebugForm::kDataEdits>& edits) {
+    qvn::kit::Text(parent, {left, 44, 0, 0}, caption, qvn::kit::kBoldText);
+    for (int b = 0; b < 4; ++b) qvn::kit::Text(parent, {left + 20 + 36 * b, 62, 0, 0}, " " + std::to_string(b + 1) + " ");
+    for (int w = 0; w < 5; ++w) {
+        qvn::kit::Text(parent, {left, 82 + 24 * w, 0, 0}, std::to_string(w));
+        for (int b = 0; b < 4; ++b)
+            edits[4 * w + b] = HexEdit(parent,
+                                       std::string(prefix) + "Word" + std::to_string(w) + "Byte" + std::to_string(b + 1),
+                                       {left + 14 + 36 * b, 78 + 24 * w, 30, 21});
+    }
+}
+
+}  // namespace
+
+void TDebugForm::BuildLayout() {
+    qvn::kit::FixedWindow(this, "Debug Form", 358, 618);
+    SetColor(clWhite);
+
+    ByteGroupBox = Group(this, "ByteGroupBox", "Byte Write/Read", {4, 4, 350, 236});
+    qvn::kit::Text(ByteGroupBox, {8, 20, 0, 0}, "REG ADDR");
+    RegAddrEdit = HexEdit(ByteGroupBox, "RegAddrEdit", {72, 16, 30, 21});
+    ReadRadioButton = Radio(ByteGroupBox, "ReadRadioButton", "READ", {120, 18, 56, 17}, false);
+    WriteRadioButton = Radio(ByteGroupBox, "WriteRadioButton", "WRITE", {180, 18, 60, 17}, true);
+    GOBitBtn = Button(ByteGroupBox, "GOBitBtn", "GO", {270, 14, 70, 25});
+    GOBitBtn->SetDefault(true);
+    DataBlock(ByteGroupBox, "WriteData", "WRITE DATA", 8, WriteData);
+    DataBlock(ByteGroupBox, "ReadData", "READ DATA", 180, ReadData);
+    ZeroWriteDataBitBtn = Button(ByteGroupBox, "ZeroWriteDataBitBtn", "ZERO", {40, 202, 75, 25});
+    ZeroReadDataBitBtn = Button(ByteGroupBox, "ZeroReadDataBitBtn", "ZERO", {212, 202, 75, 25});
+
+    BlockGroupBox = Group(this, "BlockGroupBox", "Block Write/Read", {4, 244, 350, 126});
+    qvn::kit::Text(BlockGroupBox, {8, 22, 0, 0}, "START");
+    BlockStartAddrEdit = HexEdit(BlockGroupBox, "BlockStartAddrEdit", {50, 18, 30, 21});
+    qvn::kit::Text(BlockGroupBox, {96, 22, 0, 0}, "STOP");
+    BlockStopAddrEdit = HexEdit(BlockGroupBox, "BlockStopAddrEdit", {132, 18, 30, 21});
+    qvn::kit::Text(BlockGroupBox, {180, 22, 0, 0}, "BYTES");
+    BlockBytesEdit = HexEdit(BlockGroupBox, "BlockBytesEdit", {222, 18, 50, 21});
+    BlockBytesEdit->SetEnabled(false);
+    TPanel* modes = qvn::kit::Panel(BlockGroupBox, {8, 48, 334, 28}, clWhite);
+    modes->SetName("BlockModePanel");
+    BlockRadioButton = Radio(modes, "BlockRadioButton", "SEQUENTIAL", {8, 5, 100, 17}, false);
+    RandomRadioButton = Radio(modes, "RandomRadioButton", "RANDOM", {180, 5, 90, 17}, true);
+    BlockWriteBitBtn = Button(BlockGroupBox, "BlockWriteBitBtn", "WRITE DATA TO CHIP", {8, 86, 160, 28});
+    BlockReadBitBtn = Button(BlockGroupBox, "BlockReadBitBtn", "READ DATA FROM CHIP", {182, 86, 160, 28});
+    BlockReadBitBtn->SetHint("Reads every address starting at zero and saves the data in a file");
+    BlockReadBitBtn->SetShowHint(true);
+
+    PeekPokeGroupBox = Group(this, "PeekPokeGroupBox", "Peek/Poke", {4, 374, 350, 166});
+    PeekPokeGroupBox->SetVisible(false);
+    BlankPanel = qvn::kit::Panel(this, {4, 374, 350, 166}, clWhite, bvNone);
+    BlankPanel->SetName("BlankPanel");
+
+    ControlsGroupBox = Group(this, "ControlsGroupBox", "Controls", {4, 544, 350, 70});
+    qvn::kit::Text(ControlsGroupBox, {8, 18, 0, 0}, "Chip Selection");
+    I2CAddrComboBox = new TComboBox(ControlsGroupBox);
+    I2CAddrComboBox->SetName("I2CAddrComboBox");
+    Place(I2CAddrComboBox, {8, 36, 140, 21});
+    for (const char* item : {"1st device", "2nd device", "3rd device", "4th device"})
+        I2CAddrComboBox->Items()->Add(item);
+    I2CAddrComboBox->SetText("1st device");
+    // Made first, so that Close lies over it: it is reached only through
+    // its accelerator key.
+    HiddenButton = new TButton(ControlsGroupBox);
+    HiddenButton->SetName("HiddenButton");
+    HiddenButton->SetCaption("Login&*");
+    Place(HiddenButton, {240, 30, 90, 28});
+    CloseBitBtn = Button(ControlsGroupBox, "CloseBitBtn", "&Close", {240, 30, 90, 28});
+    CloseBitBtn->SetKind(bkClose);
+    CloseBitBtn->SetCaption("&Close");
+
+    OpenDialog1 = new TOpenDialog();
+    SaveDialog1 = new TSaveDialog();
+    SaveDialog1->SetOptions(SaveDialog1->Options() | ofOverwritePrompt);
+}
