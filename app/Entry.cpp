@@ -9,8 +9,11 @@
 #include "bus/I2CForm.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
+#include "family2/BalanceForms.h"
 #include "family2/DebugFormUnit.h"
+#include "family2/DelayForms.h"
 #include "family2/GainFormUnit.h"
+#include "family2/Loudness7100Unit.h"
 #include "family2/SAView.h"
 #include "family2/Tone7100Unit.h"
 #include "family2/Vol7100Unit.h"
@@ -35,12 +38,12 @@ namespace {
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
 //   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
 //   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
-//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (14 to 18 not yet),
+//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (18 not yet),
 //   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
 //   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
-//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (27 to 32 not yet),
+//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (28 to 32 not yet),
 //   33 TFileOpenErrorDlgForm FileOpenErrorDlgForm,
 //   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm.
 // None of them sends anything while it is created.
@@ -62,6 +65,10 @@ void CreateGlobalWindows() {
     Vol7100Form = Application->CreateForm<TVol7100Form>();
     Bass7100Form = Application->CreateForm<TBass7100Form>();
     Treble7100Form = Application->CreateForm<TTreble7100Form>();
+    SixChBalanceForm = Application->CreateForm<TSixChBalanceForm>();
+    ThreeChBalanceForm = Application->CreateForm<TThreeChBalanceForm>();
+    SixChDelayForm = Application->CreateForm<TSixChDelayForm>();
+    ThreeChDelayForm = Application->CreateForm<TThreeChDelayForm>();
     ZOPFormPage1 = Application->CreateForm<TZOPFormPage1>();
     ZOPFormPage2 = Application->CreateForm<TZOPFormPage2>();
     SA10Form = Application->CreateForm<TSA10Form>();
@@ -70,6 +77,7 @@ void CreateGlobalWindows() {
     ConfigData7100Form = new TConfigData7100Form();
     HexConvertForm = Application->CreateForm<THexConvertForm>();
     DebugForm = Application->CreateForm<TDebugForm>();
+    Loudness7100Form = Application->CreateForm<TLoudness7100Form>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
     ZOP7116_48k_6ChBlockForm = Application->CreateForm<TZOP7116_48k_6ChBlockForm>();
 }
@@ -86,6 +94,7 @@ void DestroyGlobalWindows() {
     DeleteBlockPages();
     DeleteWindow(ZOP7116_48k_6ChBlockForm);
     DeleteWindow(FileOpenErrorDlgForm);
+    DeleteWindow(Loudness7100Form);
     DeleteWindow(DebugForm);
     DeleteWindow(HexConvertForm);
     DeleteWindow(ConfigData7100Form);
@@ -94,6 +103,10 @@ void DestroyGlobalWindows() {
     DeleteWindow(SA10Form);
     DeleteWindow(ZOPFormPage2);
     DeleteWindow(ZOPFormPage1);
+    DeleteWindow(ThreeChDelayForm);
+    DeleteWindow(SixChDelayForm);
+    DeleteWindow(ThreeChBalanceForm);
+    DeleteWindow(SixChBalanceForm);
     DeleteWindow(Treble7100Form);
     DeleteWindow(Bass7100Form);
     DeleteWindow(Vol7100Form);

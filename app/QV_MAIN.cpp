@@ -17,6 +17,9 @@
 #include "bus/PortAccess.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7000.h"
+#include "family2/BalanceForms.h"
+#include "family2/DebugFormUnit.h"
+#include "family2/DelayForms.h"
 #include "family2/SAView.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -307,12 +310,15 @@ void TQV_MAIN::Mode5_1RadioBtnClick(TObject* Sender) {
 }
 
 // The demo mode lives in the global demo panel and the balance and delay
-// windows follow it; those second-family windows are set here once their
-// classes exist (three-channel: ThreeChannelMode 1, SixChannelMode 0; hidden
-// in the order ThreeChBalanceForm, SixChBalanceForm, ThreeChDelayForm,
-// SixChDelayForm).
+// windows follow it; the panel's flags are set here once its class exists
+// (three-channel: ThreeChannelMode 1, SixChannelMode 0).
 void TQV_MAIN::SetDemoMode(bool /*threeChannel*/) {}
-void TQV_MAIN::HideDemoModeWindows() {}
+void TQV_MAIN::HideDemoModeWindows() {
+    if (ThreeChBalanceForm) ThreeChBalanceForm->Hide();
+    if (SixChBalanceForm) SixChBalanceForm->Hide();
+    if (ThreeChDelayForm) ThreeChDelayForm->Hide();
+    if (SixChDelayForm) SixChDelayForm->Hide();
+}
 
 // ------------------------------------------------------------- fixed buttons
 
@@ -446,8 +452,9 @@ void TQV_MAIN::CheckLogin(const std::string& text) {
         LoginEdit->Hide();
         LoginButton->Hide();
     }
-    // The debug window's peek and poke group is shown (accepted) or covered
-    // again (refused) here once that window exists.
+    // The debug window that DebugForm refers to now: its peek and poke group
+    // is shown (accepted) or covered again (refused).
+    if (DebugForm) DebugForm->SetLoginAccepted(accepted);
     LoginEdit->SetText("    ");
 }
 

@@ -45,6 +45,10 @@ void TDebugForm::BindHandlers() {
     BlockWriteBitBtn->OnClick = [this](TObject*) { BlockWriteBitBtnClick(); };
     BlockReadBitBtn->OnClick = [this](TObject*) { BlockReadBitBtnClick(); };
     HiddenButton->OnClick = [this](TObject*) { HiddenButtonClick(); };
+    PeekGoBitBtn->OnClick = [this](TObject*) { PeekGoBitBtnClick(); };
+    PokeGoBitBtn->OnClick = [this](TObject*) { PokeGoBitBtnClick(); };
+    PeekDataBitBtn->OnClick = [this](TObject*) { PeekDataBitBtnClick(); };
+    PokeDataBitBtn->OnClick = [this](TObject*) { PokeDataBitBtnClick(); };
 }
 
 // ------------------------------------------------------------ reading

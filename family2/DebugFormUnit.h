@@ -8,6 +8,7 @@
 // change handlers of the edits included.
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 #include "platform/components/Forms.h"
@@ -64,6 +65,36 @@ public:
     void BlockReadBitBtnClick();
     void HiddenButtonClick();
 
+    // ---- memory access (shown after an accepted login)
+
+    // Shows the group and hides the blank panel (accepted) or the other way
+    // round. The operations check the flag themselves: a hidden group
+    // alone would not stop them.
+    void SetLoginAccepted(bool accepted);
+    bool LoginAccepted() const { return loginAccepted_; }
+    // "DATA BLOCK": item index + 1; 1 when no item is chosen.
+    int MemoryKind() const;
+    // Up to four hex digits from the left, high byte first; a missing digit
+    // or any other character counts 0 ("12" is 0x1200).
+    static std::uint16_t MemoryAddress(const TEdit* edit);
+    // The next address; 0xFFFF stays.
+    static std::uint16_t NextAddress(std::uint16_t address);
+    // Data bytes 1 to size - 1 into PeekEdit1 to PeekEdit8.
+    void ShowPeekBytes(int entrySize, const std::uint8_t* entry);
+    // PokeEdit1 to PokeEdit8 into buffer bytes 1-8.
+    void ReadPokeEdits(std::uint8_t* buffer) const;
+    // "0012 3456 789a bcde" and CR LF, from data bytes 1-8.
+    static void WritePeekLine(std::ostream& out, const std::uint8_t* entry);
+    // A peek line back into buffer bytes 1-8 (either case, a final CR
+    // dropped); false for any other line.
+    static bool ParsePokeLine(std::string line, std::uint8_t* buffer);
+    void PeekAddress();
+    void PokeAddress();
+    void PeekGoBitBtnClick() { PeekAddress(); }
+    void PokeGoBitBtnClick() { PokeAddress(); }
+    void PeekDataBitBtnClick();
+    void PokeDataBitBtnClick();
+
     // ---- components
 
     static constexpr int kDataEdits = 20;
@@ -88,6 +119,19 @@ public:
     TBitBtn* BlockReadBitBtn = nullptr;
 
     TGroupBox* PeekPokeGroupBox = nullptr;
+    TComboBox* DataBlockComboBox = nullptr;
+    TRadioButton* PeekRadioButton = nullptr;
+    TRadioButton* PokeRadioButton = nullptr;
+    TEdit* PeekStartAddrEdit = nullptr;
+    TEdit* PokeStartAddrEdit = nullptr;
+    TEdit* PeekSizeEdit = nullptr;
+    TEdit* PokeSizeEdit = nullptr;
+    std::array<TEdit*, 8> PeekEdit{};  // PeekEdit1 .. PeekEdit8
+    std::array<TEdit*, 8> PokeEdit{};
+    TBitBtn* PeekGoBitBtn = nullptr;
+    TBitBtn* PokeGoBitBtn = nullptr;
+    TBitBtn* PeekDataBitBtn = nullptr;
+    TBitBtn* PokeDataBitBtn = nullptr;
     TPanel* BlankPanel = nullptr;
 
     TGroupBox* ControlsGroupBox = nullptr;
@@ -104,6 +148,13 @@ private:
     void BindHandlers();
     void WriteFromEdits(TConfigData7100Form* map);
     void ShowBlockByteCount();
+    // The memory operations' chip: null unless logged in with a chip.
+    TConfigData7100Form* MemoryMap() const;
+    // Register 0xEC := kind and address (byte 1 kept), sent.
+    static void SendMemoryCommand(TConfigData7100Form* map, int kind, std::uint16_t address);
+    void PeekAt(TConfigData7100Form* map, std::uint16_t address);
+    void PokeAt(TConfigData7100Form* map, std::uint16_t address, const std::uint8_t* buffer);
+    bool loginAccepted_ = false;
 };
 
 // The window "Debug Mode" shows: the start-up instance, or the one the

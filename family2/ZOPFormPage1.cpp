@@ -1,6 +1,7 @@
 #include "family2/ZOPFormPage1.h"
 
 #include "app/DeviceTable.h"
+#include "family2/DelayForms.h"
 #include "family2/ZOPFormPage2.h"
 
 TZOPFormPage1* ZOPFormPage1 = nullptr;
@@ -21,8 +22,9 @@ TZOPPage* TZOPFormPage1::OtherPageAt(int position) const { return ZOPPage2[posit
 // on the chip it was last selected for would edit another chip's registers
 // from this chip's page.
 void TZOPFormPage1::RDButtonClick(int) {
-    // The three-channel delay window (ThreeChDelayForm): SelectDevice with
-    // DeviceIndex and Caption(), then shown. Joined when the window exists.
+    if (!ThreeChDelayForm) return;
+    ThreeChDelayForm->SelectDevice(DeviceIndex, Caption());
+    ThreeChDelayForm->Show();
 }
 
 void TZOPFormPage1::BQ4ButtonClick(int) {

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "app/DeviceTable.h"
+#include "family2/DelayForms.h"
+#include "family2/Loudness7100Unit.h"
 #include "family2/Tone7100Unit.h"
 #include "family2/Vol7100Unit.h"
 #include "family2/ZOPFormPage1.h"
@@ -57,9 +59,13 @@ void TZOPFormPage2::VolButtonClick(int n) {
     CheckChannelRadio({Vol7100Form->Ch1RadioButton, Vol7100Form->Ch2RadioButton, Vol7100Form->Ch3RadioButton}, n);
 }
 
-void TZOPFormPage2::LoudButtonClick(int) {
-    // Loudness7100Form selected, SelectChannel(n), shown, then
-    // CheckChannelRadio on its Ch1 to Ch3 radio buttons.
+void TZOPFormPage2::LoudButtonClick(int n) {
+    TLoudness7100Form* w = Loudness7100Form;
+    if (!w) return;
+    w->SelectDevice(DeviceIndex, Caption());
+    w->SelectChannel(n);
+    w->Show();
+    CheckChannelRadio({w->Ch1RadioButton, w->Ch2RadioButton, w->Ch3RadioButton}, n);
 }
 
 void TZOPFormPage2::DRCButtonClick(int) {
@@ -72,7 +78,9 @@ void TZOPFormPage2::DitherButtonClick(int) {
 }
 
 void TZOPFormPage2::DelayButtonClick(int) {
-    // ThreeChDelayForm selected and shown.
+    if (!ThreeChDelayForm) return;
+    ThreeChDelayForm->SelectDevice(DeviceIndex, Caption());
+    ThreeChDelayForm->Show();
 }
 
 void TZOPFormPage2::SpectAnalBitBtnClick() {

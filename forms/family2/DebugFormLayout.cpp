@@ -1,6 +1,7 @@
 // The debug window: single register access on top, blocks under it, the
 // memory group (hidden behind a blank panel until a login) and the chip
 // choice with Close at the bottom.
+#include <array>
 #include <string>
 
 #include "family2/DebugFormUnit.h"
@@ -37,7 +38,7 @@ TRadioButton* Radio(TWinControl* parent, const char* name, const char* caption, 
     return r;
 }
 
-TBitBtn* Button(TWinControl* parent, const char* name, const char* caption, TBounds b) {
+TBitBtn* Button(TWinControl* parent, const std::string& name, const char* caption, TBounds b) {
     auto* btn = new TBitBtn(parent);
     btn->SetName(name);
     btn->SetCaption(caption);
@@ -96,6 +97,48 @@ void TDebugForm::BuildLayout() {
 
     PeekPokeGroupBox = Group(this, "PeekPokeGroupBox", "Peek/Poke", {4, 374, 350, 166});
     PeekPokeGroupBox->SetVisible(false);
+    qvn::kit::Text(PeekPokeGroupBox, {8, 18, 0, 0}, "DATA BLOCK");
+    DataBlockComboBox = new TComboBox(PeekPokeGroupBox);
+    DataBlockComboBox->SetName("DataBlockComboBox");
+    Place(DataBlockComboBox, {80, 14, 140, 21});
+    for (const char* item : {"DSP Coeff RAM", "DSP Data RAM", "Delay RAM", "CPU Internal RAM", "MCU External RAM",
+                             "ESFR Registers"})
+        DataBlockComboBox->Items()->Add(item);
+    DataBlockComboBox->SetText("DSP Coeff RAM");
+    PeekRadioButton = Radio(PeekPokeGroupBox, "PeekRadioButton", "PEEK", {230, 16, 54, 17}, true);
+    PokeRadioButton = Radio(PeekPokeGroupBox, "PokeRadioButton", "POKE", {288, 16, 56, 17}, false);
+    struct Side {
+        const char* name;
+        int left;
+        TEdit** start;
+        TEdit** size;
+        std::array<TEdit*, 8>* edits;
+        TBitBtn** go;
+        TBitBtn** data;
+        const char* dataCaption;
+    };
+    const Side sides[] = {
+        {"Peek", 8, &PeekStartAddrEdit, &PeekSizeEdit, &PeekEdit, &PeekGoBitBtn, &PeekDataBitBtn,
+         "READ DATA FROM CHIP"},
+        {"Poke", 180, &PokeStartAddrEdit, &PokeSizeEdit, &PokeEdit, &PokeGoBitBtn, &PokeDataBitBtn,
+         "WRITE DATA TO CHIP"},
+    };
+    for (const Side& s : sides) {
+        const std::string n = s.name;
+        qvn::kit::Text(PeekPokeGroupBox, {s.left, 44, 0, 0}, "START ADDR");
+        *s.start = HexEdit(PeekPokeGroupBox, n + "StartAddrEdit", {s.left + 110, 40, 48, 21});
+        (*s.start)->SetText("0000");
+        qvn::kit::Text(PeekPokeGroupBox, {s.left, 66, 0, 0}, "Num of Addrs(int)");
+        *s.size = HexEdit(PeekPokeGroupBox, n + "SizeEdit", {s.left + 110, 62, 48, 21});
+        (*s.size)->SetText("0000");
+        for (int b = 0; b < 4; ++b)
+            qvn::kit::Text(PeekPokeGroupBox, {s.left + 6 + 36 * b, 86, 0, 0}, " " + std::to_string(b + 1) + " ");
+        for (int i = 0; i < 8; ++i)
+            (*s.edits)[i] = HexEdit(PeekPokeGroupBox, n + "Edit" + std::to_string(i + 1),
+                                    {s.left + 36 * (i % 4), 100 + 22 * (i / 4), 30, 21});
+        *s.go = Button(PeekPokeGroupBox, (n + "GoBitBtn").c_str(), "GO", {s.left, 144, 40, 20});
+        *s.data = Button(PeekPokeGroupBox, (n + "DataBitBtn").c_str(), s.dataCaption, {s.left + 44, 144, 118, 20});
+    }
     BlankPanel = qvn::kit::Panel(this, {4, 374, 350, 166}, clWhite, bvNone);
     BlankPanel->SetName("BlankPanel");
 

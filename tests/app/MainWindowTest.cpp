@@ -8,6 +8,7 @@
 
 #include "AppFixture.h"
 #include "app/LoginSetting.h"
+#include "family2/DebugFormUnit.h"
 #include "drivers/ZVA7001.h"
 #include "drivers/ZVA7002.h"
 #include "regmap/ConfigData7100.h"
@@ -400,6 +401,22 @@ TEST_F(Login, RefusedTextKeepsTheLoginOpen) {
     EXPECT_TRUE(QV_MAIN->LoginButton->Visible());
     EXPECT_EQ(QV_MAIN->LoginEdit->Text(), "    ");
     EXPECT_EQ(QV_MAIN->LoginText, "    ");
+}
+
+TEST_F(Login, OpensAndClosesTheDebugWindowsMemoryGroup) {
+    QString error;
+    ASSERT_TRUE(qvn::app::login::WriteSetting({"Open Sesame"}, &error, 20)) << error.toStdString();
+    StartTwoFakes();
+    ASSERT_NE(DebugForm, nullptr);
+    EXPECT_FALSE(DebugForm->PeekPokeGroupBox->Visible());
+    Enter("Open Sesame");
+    EXPECT_TRUE(DebugForm->LoginAccepted());
+    EXPECT_TRUE(DebugForm->PeekPokeGroupBox->Visible());
+    EXPECT_FALSE(DebugForm->BlankPanel->Visible());
+    Enter("open sesame");
+    EXPECT_FALSE(DebugForm->LoginAccepted());
+    EXPECT_FALSE(DebugForm->PeekPokeGroupBox->Visible());
+    EXPECT_TRUE(DebugForm->BlankPanel->Visible());
 }
 
 TEST_F(Login, WithoutASettingNothingIsAccepted) {

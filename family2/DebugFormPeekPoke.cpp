@@ -1,0 +1,180 @@
+// The memory group of the debug window: locations of a chip's internal
+// memories, eight bytes each, through the command register 0xEC (memory
+// kind and address) and the data register 0xED.
+#include <cctype>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bus/BusStatus.h"
+#include "drivers/HexConverts.h"
+#include "family2/DebugFormUnit.h"
+#include "platform/components/Conversions.h"
+#include "regmap/ConfigData7100.h"
+
+namespace {
+
+constexpr std::uint8_t kCommandRegister = 0xEC;
+constexpr std::uint8_t kDataRegister = 0xED;
+constexpr int kLocationBytes = 8;
+
+}  // namespace
+
+void TDebugForm::SetLoginAccepted(bool accepted) {
+    loginAccepted_ = accepted;
+    PeekPokeGroupBox->SetVisible(accepted);
+    BlankPanel->SetVisible(!accepted);
+}
+
+TConfigData7100Form* TDebugForm::MemoryMap() const { return loginAccepted_ ? Map() : nullptr; }
+
+int TDebugForm::MemoryKind() const {
+    const int index = DataBlockComboBox->ItemIndex();
+    return index >= 0 ? index + 1 : 1;
+}
+
+std::uint16_t TDebugForm::MemoryAddress(const TEdit* edit) {
+    const std::string text = edit->Text();
+    unsigned value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value * 16 + unsigned(i < text.size() ? THexConvertForm::HexCharValue(text[i]) : 0);
+    return std::uint16_t(value);
+}
+
+std::uint16_t TDebugForm::NextAddress(std::uint16_t address) {
+    return address == 0xFFFF ? address : std::uint16_t(address + 1);
+}
+
+void TDebugForm::ShowPeekBytes(int entrySize, const std::uint8_t* entry) {
+    if (!entry) return;
+    for (int n = 1; n < entrySize && n <= kLocationBytes; ++n) PeekEdit[n - 1]->SetText(ByteText(entry[n]));
+}
+
+void TDebugForm::ReadPokeEdits(std::uint8_t* buffer) const {
+    for (int n = 1; n <= kLocationBytes; ++n) buffer[n] = EditByte(PokeEdit[n - 1]);
+}
+
+void TDebugForm::WritePeekLine(std::ostream& out, const std::uint8_t* entry) {
+    std::string line;
+    for (int n = 1; n <= kLocationBytes; ++n) {
+        line += ByteText(entry[n]);
+        if (n % 2 == 0 && n < kLocationBytes) line += ' ';
+    }
+    out << line << "\r\n";
+}
+
+bool TDebugForm::ParsePokeLine(std::string line, std::uint8_t* buffer) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() != 19) return false;
+    int n = 1;
+    for (std::size_t i = 0; i < line.size(); i += 5) {
+        if (i + 4 < line.size() && line[i + 4] != ' ') return false;
+        for (std::size_t k = i; k < i + 4; k += 2) {
+            const unsigned char hi = static_cast<unsigned char>(line[k]), lo = static_cast<unsigned char>(line[k + 1]);
+            if (!std::isxdigit(hi) || !std::isxdigit(lo)) return false;
+            buffer[n++] = std::uint8_t(THexConvertForm::HexCharValue(char(hi)) * 16 +
+                                       THexConvertForm::HexCharValue(char(lo)));
+        }
+    }
+    return true;
+}
+
+void TDebugForm::SendMemoryCommand(TConfigData7100Form* map, int kind, std::uint16_t address) {
+    TRegisterEntry* entry = map->EntryAddress(kCommandRegister);
+    if (!entry) return;
+    entry[2] = std::uint8_t(kind);
+    entry[3] = std::uint8_t(address >> 8);
+    entry[4] = std::uint8_t(address & 0xFF);
+    map->StoreRegister(kCommandRegister, entry);
+    map->SendRegister(kCommandRegister);
+}
+
+void TDebugForm::PeekAt(TConfigData7100Form* map, std::uint16_t address) {
+    PeekRadioButton->SetChecked(true);
+    PokeRadioButton->SetChecked(false);
+    SendMemoryCommand(map, MemoryKind(), address);
+    map->ReadRegister(kDataRegister);
+}
+
+void TDebugForm::PokeAt(TConfigData7100Form* map, std::uint16_t address, const std::uint8_t* buffer) {
+    PokeRadioButton->SetChecked(true);
+    PeekRadioButton->SetChecked(false);
+    SendMemoryCommand(map, MemoryKind(), address);
+    map->StoreRegister(kDataRegister, buffer);
+    map->WriteRegister(kDataRegister);
+}
+
+void TDebugForm::PeekAddress() {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return;
+    PeekAt(map, MemoryAddress(PeekStartAddrEdit));
+    ShowPeekBytes(map->EntrySize(kDataRegister), map->EntryAddress(kDataRegister));
+}
+
+void TDebugForm::PokeAddress() {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return;
+    std::uint8_t buffer[kLocationBytes + 1] = {};
+    ReadPokeEdits(buffer);
+    PokeAt(map, MemoryAddress(PokeStartAddrEdit), buffer);
+}
+
+void TDebugForm::PeekDataBitBtnClick() {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return;
+    SaveDialog1->SetDefaultExt("peek");
+    SaveDialog1->SetFileName("*.peek");
+    if (!SaveDialog1->Execute()) return;
+    const std::string name = SaveDialog1->FileName();
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        qvn::bus::ShowStatus("Error: " + name, true);
+        return;
+    }
+    std::uint16_t address = MemoryAddress(PeekStartAddrEdit);
+    // Raises the conversion error for a count that is no decimal number;
+    // the file stays as created.
+    const int count = StrToInt(PeekSizeEdit->Text());
+    for (int i = 0; i < count; ++i) {
+        PeekAt(map, address);
+        WritePeekLine(out, map->EntryAddress(kDataRegister));
+        address = NextAddress(address);
+    }
+}
+
+void TDebugForm::PokeDataBitBtnClick() {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return;
+    OpenDialog1->SetDefaultExt("poke");
+    OpenDialog1->SetFileName("*.poke");
+    const std::string name = OpenDialog1->Execute() ? OpenDialog1->FileName() : std::string();
+    std::ifstream in(name, std::ios::binary);
+    if (name.empty() || !in) {
+        qvn::bus::ShowStatus("Error: " + name, true);
+        return;
+    }
+    std::uint16_t address = MemoryAddress(PokeStartAddrEdit);
+    const int count = StrToInt(PokeSizeEdit->Text());
+    // Every line the count uses is checked before the first write, so a bad
+    // file pokes nothing.
+    std::vector<std::array<std::uint8_t, kLocationBytes + 1>> lines;
+    std::string line;
+    for (int i = 0; i < count && std::getline(in, line); ++i) {
+        std::array<std::uint8_t, kLocationBytes + 1> buffer{};
+        if (!ParsePokeLine(line, buffer.data())) {
+            qvn::bus::ShowStatus("Error: " + name + " line " + std::to_string(i + 1), true);
+            return;
+        }
+        lines.push_back(buffer);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        PokeAt(map, address, lines[i].data());
+        if (address == 0xFFFF && i + 1 < lines.size()) {
+            // Later lines would all land on the last address.
+            qvn::bus::ShowStatus("Poke stopped after address ffff", true);
+            return;
+        }
+        address = NextAddress(address);
+    }
+}
