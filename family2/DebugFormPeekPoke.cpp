@@ -129,7 +129,7 @@ void TDebugForm::PeekDataBitBtnClick() {
     const std::string name = SaveDialog1->FileName();
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     if (!out) {
-        qvn::bus::ShowStatus("Error: " + name, true);
+        qvn::bus::ShowStatus("Error: " + name);
         return;
     }
     std::uint16_t address = MemoryAddress(PeekStartAddrEdit);
@@ -151,7 +151,7 @@ void TDebugForm::PokeDataBitBtnClick() {
     const std::string name = OpenDialog1->Execute() ? OpenDialog1->FileName() : std::string();
     std::ifstream in(name, std::ios::binary);
     if (name.empty() || !in) {
-        qvn::bus::ShowStatus("Error: " + name, true);
+        qvn::bus::ShowStatus("Error: " + name);
         return;
     }
     std::uint16_t address = MemoryAddress(PokeStartAddrEdit);
@@ -163,7 +163,7 @@ void TDebugForm::PokeDataBitBtnClick() {
     for (int i = 0; i < count && std::getline(in, line); ++i) {
         std::array<std::uint8_t, kLocationBytes + 1> buffer{};
         if (!ParsePokeLine(line, buffer.data())) {
-            qvn::bus::ShowStatus("Error: " + name + " line " + std::to_string(i + 1), true);
+            qvn::bus::ShowStatus("Error: " + name + " line " + std::to_string(i + 1));
             return;
         }
         lines.push_back(buffer);
@@ -172,7 +172,7 @@ void TDebugForm::PokeDataBitBtnClick() {
         PokeAt(map, address, lines[i].data());
         if (address == 0xFFFF && i + 1 < lines.size()) {
             // Later lines would all land on the last address.
-            qvn::bus::ShowStatus("Poke stopped after address ffff", true);
+            qvn::bus::ShowStatus("Poke stopped after address ffff");
             return;
         }
         address = NextAddress(address);

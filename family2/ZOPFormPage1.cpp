@@ -1,6 +1,7 @@
 #include "family2/ZOPFormPage1.h"
 
 #include "app/DeviceTable.h"
+#include "family2/BQ7100Unit.h"
 #include "family2/DelayForms.h"
 #include "family2/ZOPFormPage2.h"
 
@@ -28,11 +29,13 @@ void TZOPFormPage1::RDButtonClick(int) {
 }
 
 void TZOPFormPage1::BQ4ButtonClick(int) {
-    // The BQ4 window (BQ4_7100Form): SelectDevice, then shown. Joined when
-    // the window exists.
+    if (!BQ4_7100Form) return;
+    BQ4_7100Form->SelectDevice(DeviceIndex, Caption());
+    BQ4_7100Form->Show();
 }
 
 void TZOPFormPage1::BQ12ButtonClick(int) {
-    // The BQ12 window (BQ12_7100Form): SelectDevice, then shown. Joined when
-    // the window exists.
+    if (!BQ12_7100Form) return;
+    BQ12_7100Form->SelectDevice(DeviceIndex, Caption());
+    BQ12_7100Form->Show();
 }

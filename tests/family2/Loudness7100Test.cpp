@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/DeviceTable.h"
+#include "bus/BusStatus.h"
 #include "drivers/ZVA7100.h"
 #include "family2/Loudness7100Unit.h"
 #include "family2/ZOPPageFixture.h"
@@ -260,6 +262,26 @@ TEST_F(Loudness, WindowAsCreated) {
     }
     EXPECT_EQ(window->ByteEdits[TLoudness7100Form::O][4]->Name(), "Byte1Edit6");
     EXPECT_TRUE(bench.Writes().empty()) << "creation sends nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// Any failure inside the load (here the status report of a file that is not
+// there) hides the window and shows the low-resources warning; nothing of
+// the half-done load is sent.
+TEST_F(Loudness, AFailingLoadHidesTheWindowAndWarns) {
+    Open(0, 1);
+    window->ComboBox1->SetText("MISSING.LD710X");
+    const qvn::bus::StatusSink previous = qvn::bus::SetStatusSink(
+        [](const std::string& text, bool) { throw std::runtime_error("out of resources: " + text); });
+    const bool clicked = ui::Click(window->FilterEnterBitBtn);
+    qvn::bus::SetStatusSink(previous);
+    ASSERT_TRUE(clicked);
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(bench.host.warnings, 1);
+    EXPECT_TRUE(bench.Writes().empty());
 }
 
 }  // namespace

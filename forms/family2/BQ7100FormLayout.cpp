@@ -1,0 +1,38 @@
+// The biquad group windows: a title, per group a label, an editable file
+// list with its "LOAD" button at the left, and "&CLOSE" at the bottom.
+#include "family2/BQ7100Unit.h"
+#include "windowkit/Layout.h"
+
+using namespace qvn::kit;
+
+void TBiquadGroupForm::BuildLayout(const char* name, const char* title, int clientHeight) {
+    SetName(name);
+    FixedWindow(this, title, 206, clientHeight);
+    Font()->SetName("MS Sans Serif");
+    Font()->SetSize(8);
+    TitleLabel = Title(this, {8, 4, 190, 16}, title, TTextLook{nullptr, true, clNavy, 0});
+    const TTextLook groupLook{nullptr, true, clMaroon, 0};
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        const int top = 24 + 40 * int(i);
+        GroupLabels.push_back(Text(this, {56, top, 140, 14}, groups_[i].Label, groupLook));
+        auto* radio = new TRadioButton(this);
+        radio->SetName("RadioButton" + std::to_string(i + 1));
+        radio->SetBounds(56, top + 16, 140, 17);
+        RadioButtons.push_back(radio);
+        auto* box = new TComboBox(this);
+        box->SetName("ComboBox" + std::to_string(i + 1));
+        box->SetBounds(56, top + 14, 140, 21);
+        box->SetText("Filter Set 1");
+        ComboBoxes.push_back(box);
+        auto* load = new TBitBtn(this);
+        load->SetName(groups_[i].ButtonName);
+        load->SetCaption("LOAD");
+        load->SetBounds(8, top + 14, 44, 21);
+        LoadBitBtns.push_back(load);
+    }
+    AOKBitBtn = new TBitBtn(this);
+    AOKBitBtn->SetName("AOKBitBtn");
+    AOKBitBtn->SetCaption("&CLOSE");
+    AOKBitBtn->SetBounds(65, clientHeight - 30, 75, 25);
+    AOKBitBtn->SetDefault(true);
+}
