@@ -9,11 +9,12 @@
 #include "bus/I2CForm.h"
 #include "drivers/EPROMUnit.h"
 #include "drivers/HexConverts.h"
+#include "family2/BQ7100Unit.h"
 #include "family2/BalanceForms.h"
 #include "family2/DebugFormUnit.h"
 #include "family2/DelayForms.h"
+#include "family2/Dither7100Unit.h"
 #include "family2/GainFormUnit.h"
-#include "family2/BQ7100Unit.h"
 #include "family2/Loudness7100Unit.h"
 #include "family2/SAView.h"
 #include "family2/Tone7100Unit.h"
@@ -44,7 +45,7 @@ namespace {
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
 //   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
-//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (28, 31 and 32 not yet),
+//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (31 and 32 not yet),
 //   33 TFileOpenErrorDlgForm FileOpenErrorDlgForm,
 //   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm.
 // None of them sends anything while it is created.
@@ -79,6 +80,7 @@ void CreateGlobalWindows() {
     HexConvertForm = Application->CreateForm<THexConvertForm>();
     DebugForm = Application->CreateForm<TDebugForm>();
     Loudness7100Form = Application->CreateForm<TLoudness7100Form>();
+    Dither7100Form = Application->CreateForm<TDither7100Form>();
     BQ4_7100Form = Application->CreateForm<TBQ4_7100Form>();
     BQ12_7100Form = Application->CreateForm<TBQ12_7100Form>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
@@ -99,6 +101,7 @@ void DestroyGlobalWindows() {
     DeleteWindow(FileOpenErrorDlgForm);
     DeleteWindow(BQ12_7100Form);
     DeleteWindow(BQ4_7100Form);
+    DeleteWindow(Dither7100Form);
     DeleteWindow(Loudness7100Form);
     DeleteWindow(DebugForm);
     DeleteWindow(HexConvertForm);

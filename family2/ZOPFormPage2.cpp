@@ -4,6 +4,7 @@
 
 #include "app/DeviceTable.h"
 #include "family2/DelayForms.h"
+#include "family2/Dither7100Unit.h"
 #include "family2/Loudness7100Unit.h"
 #include "family2/Tone7100Unit.h"
 #include "family2/Vol7100Unit.h"
@@ -74,7 +75,7 @@ void TZOPFormPage2::DRCButtonClick(int) {
 }
 
 void TZOPFormPage2::DitherButtonClick(int) {
-    // Dither7100Form selected and shown.
+    if (Dither7100Form) Dither7100Form->OpenFor(DeviceIndex, Caption());
 }
 
 void TZOPFormPage2::DelayButtonClick(int) {

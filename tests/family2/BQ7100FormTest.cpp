@@ -127,6 +127,20 @@ TEST_F(BiquadWindows, ListsTakeTheSortedUpperCaseNamesAndSpreadThemOverTheBoxes)
     EXPECT_TRUE(qvn::testing::ShownMessages().empty());
 }
 
+TEST_F(BiquadWindows, SixtyFilesListTheFirstFifty) {
+    for (int i = 0; i < 60; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%02d.EQ710X", i);
+        bench.dir.Write(name, "");
+    }
+    bq12->RefreshFilterLists();
+    ASSERT_EQ(bq12->FileNames().size(), 50u);
+    EXPECT_EQ(bq12->FileNames().front(), "F00.EQ710X");
+    EXPECT_EQ(bq12->FileNames().back(), "F49.EQ710X");
+    EXPECT_EQ(bq12->ComboBoxes[0]->Items()->Count(), 50);
+    EXPECT_EQ(Texts(bq12->ComboBoxes), (std::vector<std::string>{"F00.EQ710X", "F01.EQ710X", "F02.EQ710X"}));
+}
+
 TEST_F(BiquadWindows, WithoutFilesTheBoxesKeepTheirTextAndLoadWritesTheMapUnchanged) {
     bq4->SelectDevice(0, "1st 7100 Page 1");
     ASSERT_EQ(qvn::testing::ShownMessages().size(), 1u);
