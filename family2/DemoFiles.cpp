@@ -64,10 +64,21 @@ void ReadTrim(std::string_view key, std::string_view rest, TDemoFileActions& act
     }
 }
 
-template <typename LineReader>
-void ReadLines(qvn::sys::TextReader& file, TDemoFileActions& actions, LineReader readLine) {
+void ReadLines(qvn::sys::TextReader& file, TDemoFileActions& actions,
+               void (*readLine)(std::string_view, TDemoFileActions&)) {
     std::string line;
     while (file.ReadLineCut(line, kDemoLineChars)) readLine(line, actions);
+}
+
+bool OpenAndRead(const std::string& name, TDemoFileActions& actions,
+                 void (*read)(qvn::sys::TextReader&, TDemoFileActions&)) {
+    qvn::sys::TextReader file;
+    if (!file.Open(name)) {
+        actions.ReportOpenError(name);
+        return false;
+    }
+    read(file, actions);
+    return true;
 }
 
 }  // namespace
@@ -119,31 +130,19 @@ void ReadDemoLine(std::string_view line, TDemoFileActions& actions) {
 }
 
 void ReadListFile(qvn::sys::TextReader& file, TDemoFileActions& actions) {
-    ReadLines(file, actions, [](std::string_view line, TDemoFileActions& a) { ReadListLine(line, a); });
+    ReadLines(file, actions, ReadListLine);
 }
 
 void ReadDemoFile(qvn::sys::TextReader& file, TDemoFileActions& actions) {
-    ReadLines(file, actions, [](std::string_view line, TDemoFileActions& a) { ReadDemoLine(line, a); });
+    ReadLines(file, actions, ReadDemoLine);
 }
 
 bool LoadListFile(const std::string& name, TDemoFileActions& actions) {
-    qvn::sys::TextReader file;
-    if (!file.Open(name)) {
-        actions.ReportOpenError(name);
-        return false;
-    }
-    ReadListFile(file, actions);
-    return true;
+    return OpenAndRead(name, actions, ReadListFile);
 }
 
 bool LoadDemoFile(const std::string& name, TDemoFileActions& actions) {
-    qvn::sys::TextReader file;
-    if (!file.Open(name)) {
-        actions.ReportOpenError(name);
-        return false;
-    }
-    ReadDemoFile(file, actions);
-    return true;
+    return OpenAndRead(name, actions, ReadDemoFile);
 }
 
 }  // namespace qvn::family2
