@@ -14,6 +14,16 @@ void ApplyTextLook(TControl* c, const TTextLook& look) {
     if (look.Colour) c->Font()->SetColor(*look.Colour);
 }
 
+TGroupBox* GroupBox(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& caption,
+                    const TTextLook& look) {
+    auto* box = new TGroupBox(parent);
+    box->SetName(name);
+    box->SetCaption(caption);
+    box->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    ApplyTextLook(box, look);
+    return box;
+}
+
 void FixedWindow(TForm* form, const std::string& caption, int clientWidth, int clientHeight) {
     form->SetCaption(caption);
     form->SetBorderStyle(bsSingle);

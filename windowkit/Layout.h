@@ -63,6 +63,10 @@ TLabel* CentredText(TWinControl* parent, TBounds bounds, const std::string& capt
 TLabel* Title(TWinControl* parent, TBounds bounds, const std::string& caption,
               const TTextLook& look = kBoldText);
 
+// A named group box with its caption; the look sets the caption's font.
+TGroupBox* GroupBox(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& caption,
+                    const TTextLook& look = {});
+
 // The look of a level readout as the layout leaves it.
 struct TReadoutLook {
     TAlignment Alignment = taRightJustify;

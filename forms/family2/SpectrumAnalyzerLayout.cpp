@@ -4,18 +4,12 @@
 #include <string>
 
 #include "family2/SpectrumAnalyzerUnit.h"
+#include "windowkit/Layout.h"
+
+using qvn::kit::GroupBox;
+using qvn::kit::kBoldText;
 
 namespace {
-
-TGroupBox* TitledBox(TWinControl* parent, const char* name, const char* caption, int left, int top, int width,
-                     int height) {
-    TGroupBox* box = new TGroupBox(parent);
-    box->SetName(name);
-    box->SetCaption(caption);
-    box->SetBounds(left, top, width, height);
-    box->Font()->SetStyle(fsBold);
-    return box;
-}
 
 TEdit* Edit(TWinControl* parent, const std::string& name, const char* text, int left, int top, int width) {
     TEdit* edit = new TEdit(parent);
@@ -60,7 +54,7 @@ void TSpectrumAnalyzerForm::BuildLayout() {
     SetClientWidth(442);
     SetClientHeight(276);
 
-    ViewsGroupBox = TitledBox(this, "ViewsGroupBox", "Spec Analyzer Views", 8, 8, 100, 130);
+    ViewsGroupBox = GroupBox(this, "ViewsGroupBox", {8, 8, 100, 130}, "Spec Analyzer Views", kBoldText);
     SA10RadioButton = Radio(ViewsGroupBox, "SA10RadioButton", "SA 10", 18);
     SA_LR_RadioButton = Radio(ViewsGroupBox, "SA_LR_RadioButton", "SA L&&R", 40);
     VURadioButton = Radio(ViewsGroupBox, "VURadioButton", "VU", 62);
@@ -69,7 +63,7 @@ void TSpectrumAnalyzerForm::BuildLayout() {
     SA10RadioButton->SetChecked(true);
     SpecAnalyzerBitBtn = Button(ViewsGroupBox, "SpecAnalyzerBitBtn", "View", 10, 92, 75, 25);
 
-    AsaGroupBox = TitledBox(this, "AsaGroupBox", "ASA INPUT", 116, 8, 318, 130);
+    AsaGroupBox = GroupBox(this, "AsaGroupBox", {116, 8, 318, 130}, "ASA INPUT", kBoldText);
     Label(AsaGroupBox, "ASA", 8, 20);
     EnergyAlpha = Edit(AsaGroupBox, "EnergyAlpha", "0.0", 52, 16, 150);
     EnergyFltBitBtn = Button(AsaGroupBox, "EnergyFltBitBtn", "Enter", 210, 15, 45, 23, false);
@@ -86,7 +80,7 @@ void TSpectrumAnalyzerForm::BuildLayout() {
     }
     EnergyHexBitBtn = Button(AsaGroupBox, "EnergyHexBitBtn", "Enter", 240, 49, 45, 23, false);
 
-    CalculatorGroupBox = TitledBox(this, "CalculatorGroupBox", "ASA CALCULATOR", 8, 144, 260, 124);
+    CalculatorGroupBox = GroupBox(this, "CalculatorGroupBox", {8, 144, 260, 124}, "ASA CALCULATOR", kBoldText);
     Label(CalculatorGroupBox, "Time Constant (ms)", 8, 20);
     TimeConstantEdit = Edit(CalculatorGroupBox, "TimeConstantEdit", "0", 120, 16, 80);
     TimeConstantEnterBitBtn = Button(CalculatorGroupBox, "TimeConstantEnterBitBtn", "Enter", 206, 15, 45, 23, false);
@@ -96,7 +90,7 @@ void TSpectrumAnalyzerForm::BuildLayout() {
     Label(CalculatorGroupBox, "ASA", 8, 84);
     AlphaEdit = Edit(CalculatorGroupBox, "AlphaEdit", "0", 120, 80, 130);
 
-    CurveGroupBox = TitledBox(this, "CurveGroupBox", "SA CURVE PARAMETERS", 276, 144, 158, 124);
+    CurveGroupBox = GroupBox(this, "CurveGroupBox", {276, 144, 158, 124}, "SA CURVE PARAMETERS", kBoldText);
     ComboBox1 = new TComboBox(CurveGroupBox);
     ComboBox1->SetName("ComboBox1");
     ComboBox1->SetBounds(8, 18, 90, 21);
