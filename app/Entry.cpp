@@ -17,6 +17,7 @@
 #include "family2/Dither7100Unit.h"
 #include "family2/GainFormUnit.h"
 #include "family2/Loudness7100Unit.h"
+#include "family2/SpectrumAnalyzerUnit.h"
 #include "family2/SAView.h"
 #include "family2/Tone7100Unit.h"
 #include "family2/Vol7100Unit.h"
@@ -46,7 +47,7 @@ namespace {
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
 //   30 TBQ12_7100Form BQ12_7100Form, 31 TDRCE7100Form DRCE7100Form,
-//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm (32 not yet),
+//   32 TSpectrumAnalyzerForm SpectrumAnalyzerForm,
 //   33 TFileOpenErrorDlgForm FileOpenErrorDlgForm,
 //   34 TZOP7116_48k_6ChBlockForm ZOP7116_48k_6ChBlockForm.
 // None of them sends anything while it is created.
@@ -87,6 +88,7 @@ void CreateGlobalWindows() {
     DRCE7100Form = Application->CreateForm<TDRCE7100Form>();
     FileOpenErrorDlgForm = Application->CreateForm<TFileOpenErrorDlgForm>();
     ZOP7116_48k_6ChBlockForm = Application->CreateForm<TZOP7116_48k_6ChBlockForm>();
+    SpectrumAnalyzerForm = Application->CreateForm<TSpectrumAnalyzerForm>();
 }
 
 template <class T>
@@ -99,6 +101,7 @@ void DeleteWindow(T*& w) {
 
 void DestroyGlobalWindows() {
     DeleteBlockPages();
+    DeleteWindow(SpectrumAnalyzerForm);
     DeleteWindow(ZOP7116_48k_6ChBlockForm);
     DeleteWindow(FileOpenErrorDlgForm);
     DeleteWindow(DRCE7100Form);

@@ -20,6 +20,10 @@ TI2CForm::~TI2CForm() {
     if (I2CForm == this) I2CForm = nullptr;
 }
 
+bool TI2CForm::I2CWrite(std::uint8_t address, std::span<const std::uint8_t> bytes) {
+    return I2CWrite(address, static_cast<int>(bytes.size()), bytes.data());
+}
+
 void TI2CForm::CalibrationStarted() { CalibrateButton->Font()->SetColor(clLime); }
 
 void TI2CForm::FormCreate() {

@@ -13,8 +13,11 @@
 //     qvn::test::SimBus bus;              // simulated board, I2CForm set, small counts
 //     TI2CForm m(TI2CForm::NoCalibration);
 //     TI2CForm::SetPortIo(&myPort);       // nullptr: the real port again
-//     m.I2CWrite(0x68, 2, bytes);
+//     m.I2CWrite(0x68, bytes);         // a std::array or any span of bytes
 // The main window reports failures through SetTransferFailureHook.
+#include <cstdint>
+#include <span>
+
 #include "bus/I2CBusMaster.h"
 #include "platform/components/Components.h"
 
@@ -26,6 +29,11 @@ public:
     TI2CForm();
     explicit TI2CForm(NoCalibrationTag);
     ~TI2CForm() override;
+
+    // The transfer of all the bytes given (the first one is the subaddress):
+    // the length is the buffer's, never counted by the caller.
+    using TI2CBusMaster::I2CWrite;
+    bool I2CWrite(std::uint8_t address, std::span<const std::uint8_t> bytes);
 
     // Handlers of the window.
     void FormCreate();

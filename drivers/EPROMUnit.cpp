@@ -242,7 +242,7 @@ TEPROMForm::TProgramResult TEPROMForm::ProgramEepromByteAddressed() {
             // no byte ever goes to another chip's address.
             const auto device = static_cast<std::uint8_t>(kEepromAddress | ((k >> 7) & 0x0E));
             const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(k & 0xFF), value};
-            return I2CForm && I2CForm->I2CWrite(device, 2, bytes);
+            return I2CForm && I2CForm->I2CWrite(device, bytes);
         },
         imageBytes);
 }
@@ -252,7 +252,7 @@ TEPROMForm::TProgramResult TEPROMForm::ProgramEepromWordAddressed() {
         [](int k, std::uint8_t value) {
             std::uint8_t bytes[3] = {0, 0, value};
             SplitEepromAddress(k, bytes[0], bytes[1]);
-            return I2CForm && I2CForm->I2CWrite(kEepromAddress, 3, bytes);
+            return I2CForm && I2CForm->I2CWrite(kEepromAddress, bytes);
         },
         kEepromWordAddresses);
 }

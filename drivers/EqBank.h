@@ -3,8 +3,10 @@
 // holds the subaddress in byte 0 and the 15 coefficient bytes in the order
 // the chip takes them; the bytes behind them are what a longer file line
 // carried and are never sent.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "drivers/EqPresetFiles.h"
 
@@ -23,6 +25,11 @@ public:
         std::memset(LeftValid, 0, sizeof LeftValid);
         std::memset(RightValid, 0, sizeof RightValid);
     }
+    // What a download sends of entry i: the subaddress and the 15 bytes.
+    static constexpr std::size_t EntryBytes = 16;
+    std::span<const std::uint8_t> LeftEntry(int i) const { return {LeftBiquad[i], EntryBytes}; }
+    std::span<const std::uint8_t> RightEntry(int i) const { return {RightBiquad[i], EntryBytes}; }
+
     // The preset reader's target for these biquads (the value records are
     // the caller's to add).
     TEqBankTarget Target() {

@@ -153,8 +153,8 @@ void TZVA7002::DownloadBank() {
         FormatForm->SetFormat();
     }
     for (int i = 0; i < TEQBank7002::BiquadCount; ++i) {
-        if (Bank[b].LeftValid[i] == 1) I2CForm->I2CWrite(Address[0], 16, Bank[b].LeftBiquad[i]);
-        if (Bank[b].RightValid[i] == 1) I2CForm->I2CWrite(Address[0], 16, Bank[b].RightBiquad[i]);
+        if (Bank[b].LeftValid[i] == 1) I2CForm->I2CWrite(Address[0], Bank[b].LeftEntry(i));
+        if (Bank[b].RightValid[i] == 1) I2CForm->I2CWrite(Address[0], Bank[b].RightEntry(i));
     }
     if (FormatForm) {
         FormatForm->Mcr1 = saved;

@@ -49,7 +49,7 @@ bool TAnalogControl::SetAnalogControlRegister() {
     else if (deEmphasis == "48 KHz") value = static_cast<std::uint8_t>(value | DeEmphasisCode[1]);
     else if (deEmphasis == "44.1 KHz") value = static_cast<std::uint8_t>(value | DeEmphasisCode[2]);
     const std::uint8_t bytes[2] = {0x40, value};
-    return I2CForm->I2CWrite(Address, 2, bytes);
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 void TAnalogControl::ResetAnalogControlRegister() {

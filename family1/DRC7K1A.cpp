@@ -24,7 +24,7 @@ bool TDRCForm7K1A::SendI2CDRCData(std::uint8_t ratioCode, std::uint8_t threshold
     const std::array<std::uint8_t, 3> bytes = Drc7K1ARegisterBytes(ratioCode, thresholdCode);
     RegisterCopy[0] = ratioCode;
     RegisterCopy[1] = thresholdCode;
-    return I2CForm->I2CWrite(Address, 3, bytes.data());
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 void TDRCForm7K1A::ChangeThreshold() {

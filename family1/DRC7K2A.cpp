@@ -40,7 +40,7 @@ bool TDRCForm7K2A::SendI2CDRCData() {
     bytes[0] = DrcSubaddress;
     std::memcpy(bytes + 1, Register, 6);
     std::memcpy(RegisterCopy, Register, 6);
-    return I2CForm->I2CWrite(Address, 7, bytes);
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 std::uint8_t TDRCForm7K2A::ConvertThresholdData(double dB) { return ::ConvertThresholdData(dB); }

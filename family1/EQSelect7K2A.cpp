@@ -27,21 +27,15 @@ TEQSelectForm7K2A::TEQSelectForm7K2A(TZVA7000* driver, TComponent*) : Driver(dri
 }
 
 TPanel* TEQSelectForm7K2A::BankPanel(int bank) const {
-    TPanel* const panels[BankCount] = {EQSelectPanelA, EQSelectPanelB, EQSelectPanelC, EQSelectPanelD,
-                                       EQSelectPanelE};
-    return panels[bank];
+    return Slots_[static_cast<std::size_t>(bank)].Panel;
 }
 
 TRadioButton* TEQSelectForm7K2A::BankRadio(int bank) const {
-    TRadioButton* const radios[BankCount] = {EQRadioButtonA, EQRadioButtonB, EQRadioButtonC,
-                                             EQRadioButtonD, EQRadioButtonE};
-    return radios[bank];
+    return Slots_[static_cast<std::size_t>(bank)].Radio;
 }
 
 TComboBox* TEQSelectForm7K2A::BankBox(int bank) const {
-    TComboBox* const boxes[BankCount] = {EQSelectBoxA, EQSelectBoxB, EQSelectBoxC, EQSelectBoxD,
-                                         EQSelectBoxE};
-    return boxes[bank];
+    return Slots_[static_cast<std::size_t>(bank)].List;
 }
 
 void TEQSelectForm7K2A::SetBankChecked(int bank, bool checked) {

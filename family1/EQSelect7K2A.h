@@ -12,10 +12,12 @@
 // radio selects (and downloads) that bank, a click on the checked one does
 // nothing; activation re-selects the driver's current bank exactly when its
 // radio was not shown checked.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/components/Forms.h"
+#include "windowkit/Layout.h"
 
 class TZVA7000;
 
@@ -97,6 +99,8 @@ public:
     void UpdateAfterGraphicEQSelected();
 
 private:
+    // The five bank slots as the layout built them.
+    std::array<qvn::kit::TChoiceSlot, BankCount> Slots_;
     void BuildLayout();
     // Checks or unchecks a bank radio without running its select operation.
     void SetBankChecked(int bank, bool checked);

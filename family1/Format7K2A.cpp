@@ -42,7 +42,7 @@ void TFormatForm7K2A::InitMCR2() {
 
 bool TFormatForm7K2A::SetMCR2() {
     const auto bytes = Mcr2RegisterBytes(Mcr2);
-    return I2CForm->I2CWrite(Address, 2, bytes.data());
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 void TFormatForm7K2A::ComposeMcr2AndSend() {

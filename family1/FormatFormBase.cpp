@@ -9,7 +9,7 @@ TFormatFormBase::TFormatFormBase(TZVA7000* driver) : Driver(driver) { Address = 
 
 bool TFormatFormBase::SetFormat() {
     const auto bytes = McrRegisterBytes(MainControlRegister());
-    return I2CForm->I2CWrite(Address, 2, bytes.data());
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 void TFormatFormBase::StepFormatLoad() {

@@ -42,36 +42,26 @@ void TGraphicEQForm7K1A::Init() {
 // ------------------------------------------------------------ controls
 
 TProgressBar* TGraphicEQForm7K1A::Bar(int band) const {
-    TProgressBar* const bars[GrBandCount] = {ProgressBar1, ProgressBar2, ProgressBar3,
-                                             ProgressBar4, ProgressBar5, ProgressBar6};
-    return bars[band];
+    return Columns_[static_cast<std::size_t>(band)].Bar;
 }
-
 TUpDown* TGraphicEQForm7K1A::BandUpDown(int band) const {
-    TUpDown* const ups[GrBandCount] = {UpDown1, UpDown2, UpDown3, UpDown4, UpDown5, UpDown6};
-    return ups[band];
+    return Columns_[static_cast<std::size_t>(band)].UpDown;
 }
-
 TLabel* TGraphicEQForm7K1A::BandReadout(int band) const {
-    TLabel* const readouts[GrBandCount] = {Band1Readout, Band2ReadOut, Band3ReadOut,
-                                           Band4ReadOut, Band5ReadOut, Band6ReadOut};
-    return readouts[band];
+    return Columns_[static_cast<std::size_t>(band)].Readout;
 }
-
 TLabel* TGraphicEQForm7K1A::BandLabel(int band) const {
-    TLabel* const labels[GrBandCount] = {Band1Label, Band2Label, Band3Label,
-                                         Band4Label, Band5Label, Band6Label};
-    return labels[band];
+    return Columns_[static_cast<std::size_t>(band)].Label;
 }
 
 TPanel* TGraphicEQForm7K1A::SlotPanel(int slot) const {
-    return slot == 0 ? GraphicEQSelectPanel : GraphicEQSelectPanelA;
+    return Slots_[static_cast<std::size_t>(slot)].Panel;
 }
 TRadioButton* TGraphicEQForm7K1A::SlotRadio(int slot) const {
-    return slot == 0 ? GraphicEQRadioButton : GraphicEQRadioButtonA;
+    return Slots_[static_cast<std::size_t>(slot)].Radio;
 }
 TComboBox* TGraphicEQForm7K1A::SlotBox(int slot) const {
-    return slot == 0 ? GraphicEQSelectBox : GraphicEQSelectBoxA;
+    return Slots_[static_cast<std::size_t>(slot)].List;
 }
 
 void TGraphicEQForm7K1A::SetSlotChecked(int slot, bool checked) {
@@ -100,8 +90,8 @@ void TGraphicEQForm7K1A::SendI2CGraphicEQData(int band) {
         // A bar may reach beyond the steps a band file can hold; there is
         // nothing to write up there.
         if (i >= 0 && i < GrMaxSteps && b.StepValid[static_cast<std::size_t>(i)] == 1) {
-            I2CForm->I2CWrite(Address, 16, b.LeftBlocks[static_cast<std::size_t>(i)].data());
-            I2CForm->I2CWrite(Address, 16, b.RightBlocks[static_cast<std::size_t>(i)].data());
+            I2CForm->I2CWrite(Address, b.LeftBlocks[static_cast<std::size_t>(i)]);
+            I2CForm->I2CWrite(Address, b.RightBlocks[static_cast<std::size_t>(i)]);
         }
         if (i == to) break;
     }

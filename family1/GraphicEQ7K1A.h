@@ -21,6 +21,7 @@
 
 #include "family1/GraphicEqFiles.h"
 #include "platform/components/Forms.h"
+#include "windowkit/Layout.h"
 
 class TZVA7000;
 
@@ -145,6 +146,17 @@ public:
     void CloseButtonClick();
 
 private:
+    // One band as the layout built it: caption, bar, the box with readout
+    // and up-down.
+    struct TBandColumn {
+        TLabel* Label = nullptr;
+        TProgressBar* Bar = nullptr;
+        TGroupBox* Box = nullptr;
+        TLabel* Readout = nullptr;
+        TUpDown* UpDown = nullptr;
+    };
+    std::array<TBandColumn, GrBandCount> Columns_;
+    std::array<qvn::kit::TChoiceSlot, 2> Slots_;
     void BuildLayout();
     void Init();
     void SelectSlot(int slot);

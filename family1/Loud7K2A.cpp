@@ -35,15 +35,15 @@ int TLoudnessForm7K2A::ConvertLoudnessData(float dB) { return ::ConvertLoudnessD
 bool TLoudnessForm7K2A::SendI2CLoudnessData() {
     const auto left = LoudnessRegisterBytes(LeftGainCode, 1);
     const auto right = LoudnessRegisterBytes(RightGainCode, 2);
-    I2CForm->I2CWrite(Address, 4, left.data());
-    return I2CForm->I2CWrite(Address, 4, right.data());
+    I2CForm->I2CWrite(Address, left);
+    return I2CForm->I2CWrite(Address, right);
 }
 
 void TLoudnessForm7K2A::MuteLoudness() {
     const std::uint8_t left[4] = {0x23, 0, 0, 0};
     const std::uint8_t right[4] = {0x24, 0, 0, 0};
-    I2CForm->I2CWrite(Address, 4, left);
-    I2CForm->I2CWrite(Address, 4, right);
+    I2CForm->I2CWrite(Address, left);
+    I2CForm->I2CWrite(Address, right);
 }
 
 void TLoudnessForm7K2A::UnMuteLoudness() { FormActivate(); }

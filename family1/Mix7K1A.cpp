@@ -40,7 +40,7 @@ bool TMixerForm7K1A::SendI2CMixerData(int gainCode, int channel) {
     const auto bytes = Mixer7K1ARegisterBytes(gainCode, channel);
     std::uint8_t* copy = channel == 1 ? MixerLeftGain : MixerRightGain;
     for (int i = 0; i < 3; ++i) copy[i] = bytes[i + 1];
-    return I2CForm->I2CWrite(Address, 4, bytes.data());
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 void TMixerForm7K1A::MuteMixers() {

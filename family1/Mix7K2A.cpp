@@ -56,7 +56,7 @@ bool TMixerForm7K2A::SendI2CMixerData(int mixer1Code, int mixer2Code, int mixer3
     const auto bytes = Mixer7K2ARegisterBytes(mixer1Code, mixer2Code, mixer3Code, channel);
     std::uint8_t* copy = channel == 1 ? MixerLeftGain : MixerRightGain;
     for (int i = 0; i < 9; ++i) copy[i] = bytes[i + 1];
-    return I2CForm->I2CWrite(Address, 10, bytes.data());
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 void TMixerForm7K2A::WriteLeft() { SendI2CMixerData(M1Ch1Code, M2Ch1Code, M3Ch1Code, 1); }

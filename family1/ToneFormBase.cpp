@@ -14,13 +14,13 @@ TTone& TToneFormBase::Current() { return ToneBanks[*Bank]; }
 bool TToneFormBase::SendI2CBassData() {
     LastBassCode = ConvertBassData(Current().GetBass());
     const auto bytes = BassRegisterBytes(LastBassCode);
-    return I2CForm->I2CWrite(Address, 2, bytes.data());
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 bool TToneFormBase::SendI2CTrebleData() {
     LastTrebleCode = ConvertTrebleData(Current().GetTreble());
     const auto bytes = TrebleRegisterBytes(LastTrebleCode);
-    return I2CForm->I2CWrite(Address, 2, bytes.data());
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 void TToneFormBase::ChangeBass() {

@@ -39,12 +39,12 @@ int TVolumeForm7K1A::ConvertVolumeData(float dB) { return ::ConvertVolumeData(dB
 bool TVolumeForm7K1A::SendI2CVolData() {
     const auto bytes = VolumeRegisterBytes(LeftGainCode, RightGainCode);
     for (int i = 0; i < 6; ++i) VolumeData[i] = bytes[i + 1];
-    return I2CForm->I2CWrite(Address, 7, bytes.data());
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 bool TVolumeForm7K1A::MuteVolume() {
     const std::uint8_t bytes[7] = {0x04, 0, 0, 0, 0, 0, 0};
-    return I2CForm->I2CWrite(Address, 7, bytes);
+    return I2CForm->I2CWrite(Address, bytes);
 }
 
 void TVolumeForm7K1A::UnMuteVolume() { FormActivate(); }

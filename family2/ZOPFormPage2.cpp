@@ -7,6 +7,7 @@
 #include "family2/DelayForms.h"
 #include "family2/Dither7100Unit.h"
 #include "family2/Loudness7100Unit.h"
+#include "family2/SpectrumAnalyzerUnit.h"
 #include "family2/Tone7100Unit.h"
 #include "family2/Vol7100Unit.h"
 #include "family2/ZOPFormPage1.h"
@@ -91,5 +92,7 @@ void TZOPFormPage2::DelayButtonClick(int) {
 }
 
 void TZOPFormPage2::SpectAnalBitBtnClick() {
-    // SpectrumAnalyzerForm selected and shown.
+    if (!SpectrumAnalyzerForm) return;
+    SpectrumAnalyzerForm->SelectDevice(DeviceIndex, Caption());
+    SpectrumAnalyzerForm->Show();
 }

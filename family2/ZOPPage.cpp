@@ -4,6 +4,10 @@
 
 #include "app/DeviceTable.h"
 #include "drivers/DriverHost.h"
+#include "family2/BQ7100Unit.h"
+#include "family2/DelayForms.h"
+#include "family2/Dither7100Unit.h"
+#include "family2/Loudness7100Unit.h"
 #include "family2/Tone7100Unit.h"
 #include "family2/Vol7100Unit.h"
 #include "family2/ZOPFormPage1.h"
@@ -29,7 +33,10 @@ constexpr TColor kLit = clLime;
 // the global that the second-family driver points at its own window). A
 // window joins this list when its class is built; until then there is
 // nothing to hide.
-std::vector<TForm*> DetailWindowsInHideOrder() { return {Treble7100Form, Bass7100Form, Vol7100Form}; }
+std::vector<TForm*> DetailWindowsInHideOrder() {
+    return {Treble7100Form,   Bass7100Form,     Vol7100Form,  Loudness7100Form,
+            Dither7100Form,   ThreeChDelayForm, BQ4_7100Form, BQ12_7100Form};
+}
 
 }  // namespace
 

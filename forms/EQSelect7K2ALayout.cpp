@@ -2,68 +2,53 @@
 // each a panel with a radio button whose caption a combo box covers, then
 // "ALL PASS" and "CLOSE".
 #include "family1/EQSelect7K2A.h"
+#include "windowkit/Layout.h"
+
+using namespace qvn::kit;
 
 void TEQSelectForm7K2A::BuildLayout() {
-    SetCaption("EQ Select");
-    SetBorderStyle(bsSingle);
-    SetBorderIcons(biSystemMenu | biMinimize);
-    SetLeft(30);
-    SetTop(2);
-    SetClientWidth(169);
-    SetClientHeight(299);
+    FixedWindow(this, "EQ Select", 30, 2, 169, 299);
+    EQPanel = Panel(this, {0, 0, 169, 299});
+    EQLabel = Text(EQPanel, {44, 8, 80, 16}, "EQ SELECT", kArialBold);
 
-    EQPanel = new TPanel(this);
-    EQPanel->SetBounds(0, 0, 169, 299);
-    EQPanel->SetBevelOuter(bvLowered);
-    EQPanel->SetColor(clSilver);
-
-    EQLabel = new TLabel(EQPanel);
-    EQLabel->SetBounds(44, 8, 80, 16);
-    EQLabel->Font()->SetName("Arial");
-    EQLabel->Font()->SetStyle(fsBold);
-    EQLabel->SetCaption("EQ SELECT");
-
-    TPanel** panels[BankCount] = {&EQSelectPanelA, &EQSelectPanelB, &EQSelectPanelC, &EQSelectPanelD,
-                                  &EQSelectPanelE};
-    TRadioButton** radios[BankCount] = {&EQRadioButtonA, &EQRadioButtonB, &EQRadioButtonC,
-                                        &EQRadioButtonD, &EQRadioButtonE};
-    TComboBox** boxes[BankCount] = {&EQSelectBoxA, &EQSelectBoxB, &EQSelectBoxC, &EQSelectBoxD,
-                                    &EQSelectBoxE};
     const char* names[BankCount] = {"A", "B", "C", "D", "E"};
     for (int k = 0; k < BankCount; ++k) {
-        TPanel* panel = *panels[k] = new TPanel(EQPanel);
-        panel->SetName(std::string("EQSelectPanel") + names[k]);
-        panel->SetBounds(5, 30 + 34 * k, 159, 30);
-        panel->SetColor(clSilver);
-
-        TRadioButton* radio = *radios[k] = new TRadioButton(panel);
-        radio->SetName(std::string("EQRadioButton") + names[k]);
-        radio->SetBounds(6, 6, 147, 17);
-        radio->SetColor(clSilver);
-        radio->Font()->SetName("Arial");
-        radio->Font()->SetColor(clMaroon);
-        radio->SetCaption("ALLPASS.EQ");
-
-        // Over the radio's caption; its circle stays visible on the left.
-        TComboBox* box = *boxes[k] = new TComboBox(panel);
-        box->SetName(std::string("EQSelectBox") + names[k]);
-        box->SetBounds(24, 4, 129, 21);
+        // The list covers the radio's caption; its circle stays visible on the left.
+        TChoiceSlot& slot = Slots_[static_cast<std::size_t>(k)] =
+            ChoiceSlot(EQPanel, {5, 30 + 34 * k, 159, 30}, {6, 6, 147, 17}, {24, 4, 129, 21});
+        slot.Panel->SetName(std::string("EQSelectPanel") + names[k]);
+        slot.Radio->SetName(std::string("EQRadioButton") + names[k]);
+        ApplyTextLook(slot.Radio, {"Arial", false, clMaroon, 0});
+        slot.Radio->SetCaption("ALLPASS.EQ");
+        slot.List->SetName(std::string("EQSelectBox") + names[k]);
         // Pick-only: a typed name would be loaded at every keystroke.
-        box->SetStyle(csDropDownList);
-        box->SetColor(clWhite);
-        box->Font()->SetName("Arial");
-        box->Font()->SetColor(clNavy);
-        box->SetText("ALLPASS.EQ");
+        slot.List->SetStyle(csDropDownList);
+        slot.List->SetColor(clWhite);
+        ApplyTextLook(slot.List, {"Arial", false, clNavy, 0});
+        slot.List->SetText("ALLPASS.EQ");
     }
+    EQSelectPanelA = BankPanel(0);
+    EQRadioButtonA = BankRadio(0);
+    EQSelectBoxA = BankBox(0);
+    EQSelectPanelB = BankPanel(1);
+    EQRadioButtonB = BankRadio(1);
+    EQSelectBoxB = BankBox(1);
+    EQSelectPanelC = BankPanel(2);
+    EQRadioButtonC = BankRadio(2);
+    EQSelectBoxC = BankBox(2);
+    EQSelectPanelD = BankPanel(3);
+    EQRadioButtonD = BankRadio(3);
+    EQSelectBoxD = BankBox(3);
+    EQSelectPanelE = BankPanel(4);
+    EQRadioButtonE = BankRadio(4);
+    EQSelectBoxE = BankBox(4);
 
     AllpassRadioButton = new TRadioButton(EQPanel);
     AllpassRadioButton->SetName("AllpassRadioButton");
     AllpassRadioButton->SetBounds(11, 208, 100, 17);
     AllpassRadioButton->SetCaption("ALL PASS");
 
-    CloseButton = new TButton(EQPanel);
-    CloseButton->SetBounds(47, 256, 75, 25);
-    CloseButton->SetCaption("CLOSE");
+    CloseButton = qvn::kit::CloseButton(EQPanel, {47, 256, 75, 25});
 
     // A handler runs only for a user's click (or a check that must select);
     // the window's own checks and unchecks go through SetBankChecked.

@@ -5,113 +5,93 @@
 #include <string>
 
 #include "family1/GraphicEQ7K1A.h"
+#include "windowkit/Layout.h"
+
+using namespace qvn::kit;
 
 void TGraphicEQForm7K1A::BuildLayout() {
-    SetCaption("ZVA7001 Graphic EQ");
-    SetBorderStyle(bsSingle);
-    SetBorderIcons(biSystemMenu | biMinimize);
-    SetClientWidth(290);
-    SetClientHeight(316);
+    FixedWindow(this, "ZVA7001 Graphic EQ", 290, 316);
+    GraphicEQPanel = Panel(this, {0, 0, 290, 316});
+    GraphicEQLabel = Text(GraphicEQPanel, {86, 6, 118, 16}, "Graphic Equalizer", kArialBold);
 
-    GraphicEQPanel = new TPanel(this);
-    GraphicEQPanel->SetBounds(0, 0, 290, 316);
-    GraphicEQPanel->SetBevelOuter(bvLowered);
-    GraphicEQPanel->SetColor(clSilver);
-
-    GraphicEQLabel = new TLabel(GraphicEQPanel);
-    GraphicEQLabel->SetBounds(86, 6, 118, 16);
-    GraphicEQLabel->Font()->SetName("Arial");
-    GraphicEQLabel->Font()->SetStyle(fsBold);
-    GraphicEQLabel->SetCaption("Graphic Equalizer");
-
-    TLabel** labels[GrBandCount] = {&Band1Label, &Band2Label, &Band3Label,
-                                    &Band4Label, &Band5Label, &Band6Label};
-    TProgressBar** bars[GrBandCount] = {&ProgressBar1, &ProgressBar2, &ProgressBar3,
-                                        &ProgressBar4, &ProgressBar5, &ProgressBar6};
-    TGroupBox** boxes[GrBandCount] = {&GroupBox1, &GroupBox2, &GroupBox3,
-                                      &GroupBox4, &GroupBox5, &GroupBox6};
-    TLabel** readouts[GrBandCount] = {&Band1Readout, &Band2ReadOut, &Band3ReadOut,
-                                      &Band4ReadOut, &Band5ReadOut, &Band6ReadOut};
-    TUpDown** ups[GrBandCount] = {&UpDown1, &UpDown2, &UpDown3, &UpDown4, &UpDown5, &UpDown6};
     for (int band = 0; band < GrBandCount; ++band) {
+        TBandColumn& c = Columns_[static_cast<std::size_t>(band)];
         const int left = 14 + 48 * band;
         const std::string n = std::to_string(band + 1);
 
-        TLabel* label = *labels[band] = new TLabel(GraphicEQPanel);
-        label->SetName("Band" + n + "Label");
-        label->SetBounds(left + 10, 26, 8, 13);
-        label->Font()->SetColor(clNavy);
-        label->Font()->SetStyle(fsBold);
-        label->SetCaption("^");
+        c.Label = Text(GraphicEQPanel, {left + 10, 26, 8, 13}, "^", {nullptr, true, clNavy, 0});
+        c.Label->SetName("Band" + n + "Label");
 
-        TProgressBar* bar = *bars[band] = new TProgressBar(GraphicEQPanel);
-        bar->SetName("ProgressBar" + n);
-        bar->SetOrientation(pbVertical);
-        bar->SetBounds(left, 42, 20, 148);
-        bar->SetMin(0);
-        bar->SetMax(48);
-        bar->SetPosition(24);
-        bar->SetSmooth(true);
-        bar->SetEnabled(false);
-        bar->SetShowHint(true);
+        c.Bar = new TProgressBar(GraphicEQPanel);
+        c.Bar->SetName("ProgressBar" + n);
+        c.Bar->SetOrientation(pbVertical);
+        c.Bar->SetBounds(left, 42, 20, 148);
+        c.Bar->SetMin(0);
+        c.Bar->SetMax(48);
+        c.Bar->SetPosition(24);
+        c.Bar->SetSmooth(true);
+        c.Bar->SetEnabled(false);
+        c.Bar->SetShowHint(true);
 
-        TGroupBox* box = *boxes[band] = new TGroupBox(GraphicEQPanel);
-        box->SetName("GroupBox" + n);
-        box->SetBounds(left - 12, 192, 44, 48);
+        c.Box = new TGroupBox(GraphicEQPanel);
+        c.Box->SetName("GroupBox" + n);
+        c.Box->SetBounds(left - 12, 192, 44, 48);
 
-        TLabel* readout = *readouts[band] = new TLabel(box);
-        readout->SetName(band == 0 ? "Band1Readout" : "Band" + n + "ReadOut");
-        readout->SetAutoSize(false);
-        readout->SetBounds(3, 11, 38, 13);
-        readout->SetCaption("-00.0dB");
+        c.Readout = new TLabel(c.Box);
+        c.Readout->SetName(band == 0 ? "Band1Readout" : "Band" + n + "ReadOut");
+        c.Readout->SetAutoSize(false);
+        c.Readout->SetBounds(3, 11, 38, 13);
+        c.Readout->SetCaption("-00.0dB");
 
-        TUpDown* upDown = *ups[band] = new TUpDown(box);
-        upDown->SetName("UpDown" + n);
-        upDown->SetBounds(14, 25, 17, 21);
-        upDown->SetMin(0);
-        upDown->SetMax(48);
-        upDown->SetPosition(24);
+        c.UpDown = new TUpDown(c.Box);
+        c.UpDown->SetName("UpDown" + n);
+        c.UpDown->SetBounds(14, 25, 17, 21);
+        c.UpDown->SetMin(0);
+        c.UpDown->SetMax(48);
+        c.UpDown->SetPosition(24);
     }
+    auto name = [this](int b, TLabel*& label, TProgressBar*& bar, TGroupBox*& box, TLabel*& readout,
+                       TUpDown*& upDown) {
+        const TBandColumn& c = Columns_[static_cast<std::size_t>(b)];
+        label = c.Label;
+        bar = c.Bar;
+        box = c.Box;
+        readout = c.Readout;
+        upDown = c.UpDown;
+    };
+    name(0, Band1Label, ProgressBar1, GroupBox1, Band1Readout, UpDown1);
+    name(1, Band2Label, ProgressBar2, GroupBox2, Band2ReadOut, UpDown2);
+    name(2, Band3Label, ProgressBar3, GroupBox3, Band3ReadOut, UpDown3);
+    name(3, Band4Label, ProgressBar4, GroupBox4, Band4ReadOut, UpDown4);
+    name(4, Band5Label, ProgressBar5, GroupBox5, Band5ReadOut, UpDown5);
+    name(5, Band6Label, ProgressBar6, GroupBox6, Band6ReadOut, UpDown6);
 
-    TBitBtn** buttons[3] = {&GrEQMaxButton, &GrEQZeroButton, &GrEQMinButton};
-    const char* captions[3] = {"12", "0.0", "-12"};
-    const int tops[3] = {42, 106, 170};
-    for (int i = 0; i < 3; ++i) {
-        TBitBtn* button = *buttons[i] = new TBitBtn(GraphicEQPanel);
-        button->SetBounds(132, tops[i], 24, 20);
-        button->Font()->SetColor(clBlue);
-        button->Font()->SetStyle(fsBold);
-        button->SetCaption(captions[i]);
-    }
+    const TTextLook buttonLook{nullptr, true, clBlue, 0};
+    GrEQMaxButton = Button<TBitBtn>(GraphicEQPanel, {132, 42, 24, 20}, "12", buttonLook);
     GrEQMaxButton->SetName("GrEQMaxButton");
+    GrEQZeroButton = Button<TBitBtn>(GraphicEQPanel, {132, 106, 24, 20}, "0.0", buttonLook);
     GrEQZeroButton->SetName("GrEQZeroButton");
+    GrEQMinButton = Button<TBitBtn>(GraphicEQPanel, {132, 170, 24, 20}, "-12", buttonLook);
     GrEQMinButton->SetName("GrEQMinButton");
 
-    TPanel** panels[2] = {&GraphicEQSelectPanel, &GraphicEQSelectPanelA};
-    TRadioButton** radios[2] = {&GraphicEQRadioButton, &GraphicEQRadioButtonA};
-    TComboBox** combos[2] = {&GraphicEQSelectBox, &GraphicEQSelectBoxA};
     for (int slot = 0; slot < 2; ++slot) {
         const std::string suffix = slot == 0 ? "" : "A";
-        TPanel* panel = *panels[slot] = new TPanel(GraphicEQPanel);
-        panel->SetName("GraphicEQSelectPanel" + suffix);
-        panel->SetBounds(4 + 143 * slot, 244, 139, 36);
-        panel->SetColor(clSilver);
-
-        TRadioButton* radio = *radios[slot] = new TRadioButton(panel);
-        radio->SetName("GraphicEQRadioButton" + suffix);
-        radio->SetBounds(4, 9, 131, 18);
-        radio->SetColor(clSilver);
-
-        // Over the radio's caption; hidden while the slot is selected.
-        TComboBox* combo = *combos[slot] = new TComboBox(panel);
-        combo->SetName("GraphicEQSelectBox" + suffix);
-        combo->SetStyle(csDropDownList);
-        combo->SetBounds(20, 7, 115, 21);
+        // The list lies over the radio's caption; hidden while the slot is selected.
+        TChoiceSlot& s = Slots_[static_cast<std::size_t>(slot)] =
+            ChoiceSlot(GraphicEQPanel, {4 + 143 * slot, 244, 139, 36}, {4, 9, 131, 18}, {20, 7, 115, 21});
+        s.Panel->SetName("GraphicEQSelectPanel" + suffix);
+        s.Radio->SetName("GraphicEQRadioButton" + suffix);
+        s.List->SetName("GraphicEQSelectBox" + suffix);
+        s.List->SetStyle(csDropDownList);
     }
+    GraphicEQSelectPanel = SlotPanel(0);
+    GraphicEQRadioButton = SlotRadio(0);
+    GraphicEQSelectBox = SlotBox(0);
+    GraphicEQSelectPanelA = SlotPanel(1);
+    GraphicEQRadioButtonA = SlotRadio(1);
+    GraphicEQSelectBoxA = SlotBox(1);
 
-    CloseButton = new TButton(GraphicEQPanel);
-    CloseButton->SetBounds(105, 285, 80, 25);
-    CloseButton->SetCaption("CLOSE");
+    CloseButton = qvn::kit::CloseButton(GraphicEQPanel, {105, 285, 80, 25});
 
     ProgressBar1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { ProgressBar1MouseUp(s, b, k, x, y); };
     ProgressBar2->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { ProgressBar2MouseUp(s, b, k, x, y); };

@@ -6,6 +6,7 @@
 // unchanged. Results are passed back where callers expect one, but no
 // sequence stops on a failure: the bus master reports failures itself.
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "bus/I2CForm.h"
@@ -24,7 +25,7 @@ constexpr double kMuteSettleMicroseconds = 25000.0;
 bool TConfigData7100Form::WriteRegister(std::uint8_t subaddress) {
     TRegisterEntry* entry = EntryAddress(subaddress);
     if (!entry) return false;
-    return I2CForm->I2CWrite(FDeviceAddress, EntrySize(subaddress), entry);
+    return I2CForm->I2CWrite(FDeviceAddress, std::span(entry, EntrySize(subaddress)));
 }
 
 void TConfigData7100Form::SendRegister(std::uint8_t subaddress) {
@@ -62,7 +63,7 @@ void TConfigData7100Form::SendRegC7() {
     std::memcpy(sent, entry, sizeof sent);
 
     for (int attempt = 0; attempt < kSeedTries; ++attempt) {
-        I2CForm->I2CWrite(FDeviceAddress, sizeof sent, sent);
+        I2CForm->I2CWrite(FDeviceAddress, sent);
         std::uint8_t read[SizeOfRegC7()] = {};
         // Only what the chip really returned may replace the seeds: in bypass
         // or on a transfer nobody acknowledged the bytes read are no data,
@@ -78,7 +79,7 @@ void TConfigData7100Form::SendRegC7() {
 }
 
 void TConfigData7100Form::SendRegF0() {
-    I2CForm->I2CWrite(FDeviceAddress, SizeOfRegF0(), EntryOfRegF0());
+    I2CForm->I2CWrite(FDeviceAddress, std::span(EntryOfRegF0(), SizeOfRegF0()));
     WaitWhileBusy();
 }
 
@@ -89,7 +90,7 @@ void TConfigData7100Form::StoreRegister(std::uint8_t subaddress, const std::uint
 }
 
 bool TConfigData7100Form::ReadBack(std::uint8_t subaddress, std::uint8_t* buffer, int count) {
-    const bool addressed = I2CForm->I2CWrite(FDeviceAddress, 1, &subaddress);
+    const bool addressed = I2CForm->I2CWrite(FDeviceAddress, std::span(&subaddress, 1));
     const bool received = I2CForm->I2CRead(FDeviceAddress, 1, count + 1, buffer);
     return addressed && received && !I2CBypass;
 }
@@ -99,7 +100,7 @@ void TConfigData7100Form::ReadRegister(std::uint8_t subaddress) {
     if (!entry) return;
     // Read straight into the entry (its data bytes follow byte 0), whatever
     // became of the subaddress write.
-    I2CForm->I2CWrite(FDeviceAddress, 1, entry);
+    I2CForm->I2CWrite(FDeviceAddress, std::span(entry, 1));
     I2CForm->I2CRead(FDeviceAddress, 1, EntrySize(subaddress), entry);
 }
 
@@ -120,7 +121,7 @@ void TConfigData7100Form::BlockReadRegisters(std::uint8_t start, std::uint8_t en
     // byte, so one read covers consecutive registers of different sizes.
     const std::uint8_t last = end > start ? static_cast<std::uint8_t>(end - 1) : start;
     std::uint8_t subaddress = EntryAddress(start)[0];
-    I2CForm->I2CWrite(FDeviceAddress, 1, &subaddress);
+    I2CForm->I2CWrite(FDeviceAddress, std::span(&subaddress, 1));
     const int count = DataByteCount(start, last);
     std::vector<std::uint8_t> buffer(count);
     I2CForm->I2CRead(FDeviceAddress, 0, count, buffer.data());
@@ -158,14 +159,14 @@ void TConfigData7100Form::WaitWhileBusy() {
 void TConfigData7100Form::SetMuteAll(bool mute) {
     WaitWhileBusy();
     EncodeMuteAll(mute);
-    I2CForm->I2CWrite(FDeviceAddress, SizeOfRegF0(), EntryOfRegF0());
+    I2CForm->I2CWrite(FDeviceAddress, std::span(EntryOfRegF0(), SizeOfRegF0()));
     WaitWhileBusy();
 }
 
 void TConfigData7100Form::SetChannelMute(int channel, bool mute) {
     WaitWhileBusy();
     EncodeChannelMute(channel, mute);
-    I2CForm->I2CWrite(FDeviceAddress, SizeOfRegF0(), EntryOfRegF0());
+    I2CForm->I2CWrite(FDeviceAddress, std::span(EntryOfRegF0(), SizeOfRegF0()));
     WaitWhileBusy();
 }
 
@@ -177,7 +178,7 @@ void TConfigData7100Form::MuteOutputs() {
     if (IsMuted()) return;
     WaitWhileBusy();
     const std::uint8_t muted[SizeOfRegF0()] = {SubaddressOfRegF0(), 0xFF, 0xFF, 0xFF, 0xFF};
-    I2CForm->I2CWrite(FDeviceAddress, sizeof muted, muted);
+    I2CForm->I2CWrite(FDeviceAddress, muted);
     WaitWhileBusy();
 }
 
@@ -186,6 +187,6 @@ void TConfigData7100Form::ReleaseMute() {
     WaitWhileBusy();
     I2CForm->DelayMicroseconds(kMuteSettleMicroseconds);
     const std::uint8_t open[SizeOfRegF0()] = {SubaddressOfRegF0(), 0x00, 0x00, 0x00, 0x00};
-    I2CForm->I2CWrite(FDeviceAddress, sizeof open, open);
+    I2CForm->I2CWrite(FDeviceAddress, open);
     WaitWhileBusy();
 }

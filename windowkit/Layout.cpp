@@ -5,13 +5,24 @@ namespace qvn::kit {
 namespace {
 void Place(TControl* c, TBounds b) { c->SetBounds(b.Left, b.Top, b.Width, b.Height); }
 
-void ApplyLook(TFont* font, const TTextLook& look) {
-    if (look.FontName) font->SetName(look.FontName);
-    if (look.Bold) font->SetStyle(fsBold);
-    if (look.PixelSize) font->SetPixelSize(look.PixelSize);
-    if (look.Colour) font->SetColor(*look.Colour);
-}
 }  // namespace
+
+void ApplyTextLook(TControl* c, const TTextLook& look) {
+    if (look.FontName) c->Font()->SetName(look.FontName);
+    if (look.Bold) c->Font()->SetStyle(fsBold);
+    if (look.PixelSize) c->Font()->SetPixelSize(look.PixelSize);
+    if (look.Colour) c->Font()->SetColor(*look.Colour);
+}
+
+TGroupBox* GroupBox(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& caption,
+                    const TTextLook& look) {
+    auto* box = new TGroupBox(parent);
+    box->SetName(name);
+    box->SetCaption(caption);
+    box->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    ApplyTextLook(box, look);
+    return box;
+}
 
 void FixedWindow(TForm* form, const std::string& caption, int clientWidth, int clientHeight) {
     form->SetCaption(caption);
@@ -40,7 +51,16 @@ TLabel* Text(TWinControl* parent, TBounds bounds, const std::string& caption, co
     auto* l = new TLabel(parent);
     Place(l, bounds);
     l->SetCaption(caption);
-    ApplyLook(l->Font(), look);
+    ApplyTextLook(l, look);
+    return l;
+}
+
+TLabel* Text(TWinControl* parent, int left, int top, const std::string& caption, const TTextLook& look) {
+    auto* l = new TLabel(parent);
+    l->SetLeft(left);
+    l->SetTop(top);
+    l->SetCaption(caption);
+    ApplyTextLook(l, look);
     return l;
 }
 
@@ -51,7 +71,7 @@ TLabel* CentredText(TWinControl* parent, TBounds bounds, const std::string& capt
     l->SetAlignment(taCenter);
     Place(l, bounds);
     l->SetCaption(caption);
-    ApplyLook(l->Font(), look);
+    ApplyTextLook(l, look);
     return l;
 }
 
@@ -70,7 +90,7 @@ TLabel* Readout(TWinControl* parent, TBounds bounds, const TReadoutLook& look) {
     if (look.Layout) r->SetLayout(*look.Layout);
     r->SetAlignment(look.Alignment);
     r->SetColor(look.Background);
-    ApplyLook(r->Font(), look.Font);
+    ApplyTextLook(r, look.Font);
     r->SetCaption(look.Caption);
     return r;
 }
@@ -128,6 +148,40 @@ TComboBox* ChoiceList(TWinControl* parent, TBounds bounds, std::initializer_list
     for (const char* item : items) combo->Items()->Add(item);
     if (selected) combo->SetItemIndex(combo->Items()->IndexOf(selected));
     return combo;
+}
+
+TComboBox* ShownTextList(TWinControl* parent, TBounds bounds, std::span<const char* const> items,
+                         const std::string& text) {
+    auto* list = new TComboBox(parent);
+    Place(list, bounds);
+    list->SetDropDownCount(static_cast<int>(items.size()));
+    for (const char* item : items) list->Items()->Add(item);
+    list->SetText(text);
+    return list;
+}
+
+TRadioGroup* ChoiceGroup(TWinControl* parent, TBounds bounds, const std::string& caption,
+                         std::initializer_list<const char*> items, const TTextLook& look) {
+    auto* group = new TRadioGroup(parent);
+    Place(group, bounds);
+    group->SetCaption(caption);
+    ApplyTextLook(group, look);
+    for (const char* item : items) group->Items()->Add(item);
+    group->SetItemIndex(0);
+    return group;
+}
+
+TChoiceSlot ChoiceSlot(TWinControl* parent, TBounds panel, TBounds radio, TBounds list) {
+    TChoiceSlot s;
+    s.Panel = new TPanel(parent);
+    Place(s.Panel, panel);
+    s.Panel->SetColor(clSilver);
+    s.Radio = new TRadioButton(s.Panel);
+    Place(s.Radio, radio);
+    s.Radio->SetColor(clSilver);
+    s.List = new TComboBox(s.Panel);
+    Place(s.List, list);
+    return s;
 }
 
 }  // namespace qvn::kit

@@ -17,6 +17,7 @@
 // that no layout value runs one. Geometry is in pixels of the parent.
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/components/Components.h"
@@ -43,11 +44,17 @@ struct TTextLook {
     std::optional<TColor> Colour;
     int PixelSize = 0;  // 0: the font's size
 };
+// Sets what the look gives on the control's font.
+void ApplyTextLook(TControl* control, const TTextLook& look);
+
 inline const TTextLook kBoldText{nullptr, true, std::nullopt, 0};
 inline const TTextLook kArialBold{"Arial", true, std::nullopt, 0};
 
 // A label sized to its text, placed at the bounds' corner.
 TLabel* Text(TWinControl* parent, TBounds bounds, const std::string& caption,
+             const TTextLook& look = {});
+// A label sized to its text at (left, top).
+TLabel* Text(TWinControl* parent, int left, int top, const std::string& caption,
              const TTextLook& look = {});
 // A label of fixed size with its text centred.
 TLabel* CentredText(TWinControl* parent, TBounds bounds, const std::string& caption,
@@ -55,6 +62,10 @@ TLabel* CentredText(TWinControl* parent, TBounds bounds, const std::string& capt
 // A window's or a panel's heading: bold, centred.
 TLabel* Title(TWinControl* parent, TBounds bounds, const std::string& caption,
               const TTextLook& look = kBoldText);
+
+// A named group box with its caption; the look sets the caption's font.
+TGroupBox* GroupBox(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& caption,
+                    const TTextLook& look = {});
 
 // The look of a level readout as the layout leaves it.
 struct TReadoutLook {
@@ -108,14 +119,38 @@ TScaleTicks ScaleTicks(TWinControl* parent, const TBarScale& scale, TBounds bar,
 // A drop-down list to choose from, `selected` chosen (none when absent).
 TComboBox* ChoiceList(TWinControl* parent, TBounds bounds, std::initializer_list<const char*> items,
                       const char* selected);
+// A list that drops down all its rows and shows `text` without choosing a
+// row until the user picks one.
+TComboBox* ShownTextList(TWinControl* parent, TBounds bounds, std::span<const char* const> items,
+                         const std::string& text);
+// A captioned group of radio buttons, the first one chosen.
+TRadioGroup* ChoiceGroup(TWinControl* parent, TBounds bounds, const std::string& caption,
+                         std::initializer_list<const char*> items, const TTextLook& look = {});
+
+// A slot to choose a file for: a silver panel with a radio button whose
+// caption a list covers, the radio's circle left free. The window marks the
+// chosen slot by the colours of panel and radio.
+struct TChoiceSlot {
+    TPanel* Panel = nullptr;
+    TRadioButton* Radio = nullptr;
+    TComboBox* List = nullptr;
+};
+TChoiceSlot ChoiceSlot(TWinControl* parent, TBounds panel, TBounds radio, TBounds list);
+
+// A push button (or bit button) with its caption.
+template <class B = TButton>
+B* Button(TWinControl* parent, TBounds bounds, const std::string& caption, const TTextLook& look = {}) {
+    auto* b = new B(parent);
+    b->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    b->SetCaption(caption);
+    ApplyTextLook(b, look);
+    return b;
+}
 
 // "CLOSE".
 template <class B = TButton>
 B* CloseButton(TWinControl* parent, TBounds bounds) {
-    auto* b = new B(parent);
-    b->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    b->SetCaption("CLOSE");
-    return b;
+    return Button<B>(parent, bounds, "CLOSE");
 }
 
 }  // namespace qvn::kit

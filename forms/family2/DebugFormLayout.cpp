@@ -7,19 +7,14 @@
 #include "family2/DebugFormUnit.h"
 #include "windowkit/Layout.h"
 
+using qvn::kit::GroupBox;
+using qvn::kit::kBoldText;
+
 using qvn::kit::TBounds;
 
 namespace {
 
 void Place(TControl* c, TBounds b) { c->SetBounds(b.Left, b.Top, b.Width, b.Height); }
-
-TGroupBox* Group(TWinControl* parent, const char* name, const char* caption, TBounds b) {
-    auto* g = new TGroupBox(parent);
-    g->SetName(name);
-    g->SetCaption(caption);
-    Place(g, b);
-    return g;
-}
 
 TEdit* HexEdit(TWinControl* parent, const std::string& name, TBounds b) {
     auto* e = new TEdit(parent);
@@ -49,7 +44,7 @@ TBitBtn* Button(TWinControl* parent, const std::string& name, const char* captio
 // Five rows (words 0 to 4) of four byte edits under a label and column heads.
 void DataBlock(TWinControl* parent, const char* prefix, const char* caption, int left,
                std::array<TEdit*, TDebugForm::kDataEdits>& edits) {
-    qvn::kit::Text(parent, {left, 44, 0, 0}, caption, qvn::kit::kBoldText);
+    qvn::kit::Text(parent, {left, 44, 0, 0}, caption, kBoldText);
     for (int b = 0; b < 4; ++b) qvn::kit::Text(parent, {left + 20 + 36 * b, 62, 0, 0}, " " + std::to_string(b + 1) + " ");
     for (int w = 0; w < 5; ++w) {
         qvn::kit::Text(parent, {left, 82 + 24 * w, 0, 0}, std::to_string(w));
@@ -66,7 +61,7 @@ void TDebugForm::BuildLayout() {
     qvn::kit::FixedWindow(this, "Debug Form", 358, 618);
     SetColor(clWhite);
 
-    ByteGroupBox = Group(this, "ByteGroupBox", "Byte Write/Read", {4, 4, 350, 236});
+    ByteGroupBox = GroupBox(this, "ByteGroupBox", {4, 4, 350, 236}, "Byte Write/Read");
     qvn::kit::Text(ByteGroupBox, {8, 20, 0, 0}, "REG ADDR");
     RegAddrEdit = HexEdit(ByteGroupBox, "RegAddrEdit", {72, 16, 30, 21});
     ReadRadioButton = Radio(ByteGroupBox, "ReadRadioButton", "READ", {120, 18, 56, 17}, false);
@@ -78,7 +73,7 @@ void TDebugForm::BuildLayout() {
     ZeroWriteDataBitBtn = Button(ByteGroupBox, "ZeroWriteDataBitBtn", "ZERO", {40, 202, 75, 25});
     ZeroReadDataBitBtn = Button(ByteGroupBox, "ZeroReadDataBitBtn", "ZERO", {212, 202, 75, 25});
 
-    BlockGroupBox = Group(this, "BlockGroupBox", "Block Write/Read", {4, 244, 350, 126});
+    BlockGroupBox = GroupBox(this, "BlockGroupBox", {4, 244, 350, 126}, "Block Write/Read");
     qvn::kit::Text(BlockGroupBox, {8, 22, 0, 0}, "START");
     BlockStartAddrEdit = HexEdit(BlockGroupBox, "BlockStartAddrEdit", {50, 18, 30, 21});
     qvn::kit::Text(BlockGroupBox, {96, 22, 0, 0}, "STOP");
@@ -95,7 +90,7 @@ void TDebugForm::BuildLayout() {
     BlockReadBitBtn->SetHint("Reads every address starting at zero and saves the data in a file");
     BlockReadBitBtn->SetShowHint(true);
 
-    PeekPokeGroupBox = Group(this, "PeekPokeGroupBox", "Peek/Poke", {4, 374, 350, 166});
+    PeekPokeGroupBox = GroupBox(this, "PeekPokeGroupBox", {4, 374, 350, 166}, "Peek/Poke");
     PeekPokeGroupBox->SetVisible(false);
     qvn::kit::Text(PeekPokeGroupBox, {8, 18, 0, 0}, "DATA BLOCK");
     DataBlockComboBox = new TComboBox(PeekPokeGroupBox);
@@ -142,7 +137,7 @@ void TDebugForm::BuildLayout() {
     BlankPanel = qvn::kit::Panel(this, {4, 374, 350, 166}, clWhite, bvNone);
     BlankPanel->SetName("BlankPanel");
 
-    ControlsGroupBox = Group(this, "ControlsGroupBox", "Controls", {4, 544, 350, 70});
+    ControlsGroupBox = GroupBox(this, "ControlsGroupBox", {4, 544, 350, 70}, "Controls");
     qvn::kit::Text(ControlsGroupBox, {8, 18, 0, 0}, "Chip Selection");
     I2CAddrComboBox = new TComboBox(ControlsGroupBox);
     I2CAddrComboBox->SetName("I2CAddrComboBox");

@@ -4,19 +4,13 @@
 #include <string>
 
 #include "family2/Dither7100Unit.h"
+#include "windowkit/Layout.h"
+
+using qvn::kit::GroupBox;
 
 namespace {
 
-TGroupBox* Box(TWinControl* parent, const char* name, const char* caption, int left, int top, int width,
-               int height) {
-    TGroupBox* box = new TGroupBox(parent);
-    box->SetName(name);
-    box->SetCaption(caption);
-    box->SetBounds(left, top, width, height);
-    box->Font()->SetStyle(fsBold);
-    box->Font()->SetColor(clMaroon);
-    return box;
-}
+const qvn::kit::TTextLook kBoxTitle{nullptr, true, clMaroon, 0};
 
 TEdit* Edit(TWinControl* parent, const std::string& name, const char* text, int left, int top, int width) {
     TEdit* edit = new TEdit(parent);
@@ -77,8 +71,8 @@ void TDither7100Form::BuildLayout() {
     static const char* const kRowNames[kRows] = {"LFSR1", "LFSR2", "Dither1too", "Dither2top", "Dither3toq"};
     static const char* const kRowLabels[kRows] = {"LFSR1 Mix", "LFSR2 Mix", "Dither1 to o", "Dither2 to p",
                                                   "Dither3 to q"};
-    TGroupBox* mixer = Box(this, "LFSRGroupBox", "LFSR MIXER PARAMETERS", 8, 22, 398, 110);
-    TGroupBox* gains = Box(this, "MixerGainGroupBox", "MIXER GAIN VALUES", 8, 136, 398, 160);
+    TGroupBox* mixer = GroupBox(this, "LFSRGroupBox", {8, 22, 398, 110}, "LFSR MIXER PARAMETERS", kBoxTitle);
+    TGroupBox* gains = GroupBox(this, "MixerGainGroupBox", {8, 136, 398, 160}, "MIXER GAIN VALUES", kBoxTitle);
     for (int i = 0; i < kRows; ++i) {
         TGroupBox* box = i < 2 ? mixer : gains;
         const int top = 30 + 48 * (i < 2 ? i : i - 2);
@@ -95,18 +89,18 @@ void TDither7100Form::BuildLayout() {
         HexBitBtns[std::size_t(i)] = Button(box, n + "HexBitBtn", "Enter", 342, top, 45);
     }
 
-    TGroupBox* seeds = Box(this, "SeedGroupBox", "DITHER SEEDS", 8, 300, 130, 120);
+    TGroupBox* seeds = GroupBox(this, "SeedGroupBox", {8, 300, 130, 120}, "DITHER SEEDS", kBoxTitle);
     AddLabel(seeds, "LFSR1seedLabel", "LFSR1 (hex)", 8, 18);
     LFSR1seed = Edit(seeds, "LFSR1seed", "00", 8, 32, 40);
     AddLabel(seeds, "LFSR2seedLabel", "LFSR2 (hex)", 8, 62);
     LFSR2seed = Edit(seeds, "LFSR2seed", "00", 8, 76, 40);
 
-    TGroupBox* pdf = Box(this, "PDFModeGroupBox", "PDF MODES", 144, 300, 110, 120);
+    TGroupBox* pdf = GroupBox(this, "PDFModeGroupBox", {144, 300, 110, 120}, "PDF MODES", kBoxTitle);
     PDFModeQuadratureRadioButton = Radio(pdf, "PDFModeQuadratureRadioButton", "Quadratic", 20);
     PDFModeTriangularRadioButton = Radio(pdf, "PDFModeTriangularRadioButton", "Triangular", 44);
     PDFModeOffRadioButton = Radio(pdf, "PDFModeOffRadioButton", "OFF", 68);
 
-    TGroupBox* lsb = Box(this, "LSBGroupBox", "LSB INSERTION TOOL", 260, 300, 146, 120);
+    TGroupBox* lsb = GroupBox(this, "LSBGroupBox", {260, 300, 146, 120}, "LSB INSERTION TOOL", kBoxTitle);
     static const char* const kSizes[5] = {"16 bit Sample Size", "18 bit Sample Size", "20 bit Sample Size",
                                           "24 bit Sample Size", "32 bit Sample Size"};
     for (int i = 0; i < 5; ++i) {

@@ -3,19 +3,13 @@
 #include <string>
 
 #include "family2/GainFormUnit.h"
+#include "windowkit/Layout.h"
+
+using qvn::kit::GroupBox;
 
 namespace {
 
-TGroupBox* TitledBox(TWinControl* parent, const char* name, const char* caption, int left, int top, int width,
-                     int height) {
-    TGroupBox* box = new TGroupBox(parent);
-    box->SetName(name);
-    box->SetCaption(caption);
-    box->SetBounds(left, top, width, height);
-    box->Font()->SetStyle(fsBold);
-    box->Font()->SetColor(clMaroon);
-    return box;
-}
+const qvn::kit::TTextLook kBoxTitle{nullptr, true, clMaroon, 0};
 
 TEdit* BoldEdit(TWinControl* parent, const std::string& name, const std::string& text, int left, int top,
                 int width) {
@@ -72,15 +66,15 @@ void TGainForm::BuildLayout() {
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 
-    SourceGroupBox = TitledBox(this, "SourceGroupBox", "Source", 8, 4, 81, 45);
+    SourceGroupBox = GroupBox(this, "SourceGroupBox", {8, 4, 81, 45}, "Source", kBoxTitle);
     Source = BoldEdit(SourceGroupBox, "Source", "i", 8, 16, 65);
-    DestinationGroupBox = TitledBox(this, "DestinationGroupBox", "Dest.", 97, 4, 81, 45);
+    DestinationGroupBox = GroupBox(this, "DestinationGroupBox", {97, 4, 81, 45}, "Dest.", kBoxTitle);
     Destination = BoldEdit(DestinationGroupBox, "Destination", "j", 8, 16, 65);
-    AddressGroupBox = TitledBox(this, "AddressGroupBox", "Address", 186, 4, 81, 45);
+    AddressGroupBox = GroupBox(this, "AddressGroupBox", {186, 4, 81, 45}, "Address", kBoxTitle);
     Address = BoldEdit(AddressGroupBox, "Address", "na", 8, 16, 65);
     for (TEdit* e : {Source, Destination, Address}) e->SetEnabled(false);
 
-    GainValueGroupBox = TitledBox(this, "GainValueGroupBox", "Gain Value", 8, 54, 259, 140);
+    GainValueGroupBox = GroupBox(this, "GainValueGroupBox", {8, 54, 259, 140}, "Gain Value", kBoxTitle);
     Image3 = new TImage(GainValueGroupBox);
     Image3->SetName("Image3");
     Image3->SetBounds(6, 20, 12, 12);

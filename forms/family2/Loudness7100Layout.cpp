@@ -3,18 +3,12 @@
 #include <string>
 
 #include "family2/Loudness7100Unit.h"
+#include "windowkit/Layout.h"
+
+using qvn::kit::GroupBox;
+using qvn::kit::kBoldText;
 
 namespace {
-
-TGroupBox* TitledBox(TWinControl* parent, const char* name, const char* caption, int left, int top, int width,
-                     int height) {
-    TGroupBox* box = new TGroupBox(parent);
-    box->SetName(name);
-    box->SetCaption(caption);
-    box->SetBounds(left, top, width, height);
-    box->Font()->SetStyle(fsBold);
-    return box;
-}
 
 TEdit* Edit(TWinControl* parent, const std::string& name, int left, int top, int width) {
     TEdit* edit = new TEdit(parent);
@@ -63,20 +57,20 @@ void TLoudness7100Form::BuildLayout() {
     TitleLabel->SetBounds(170, 4, 80, 16);
     TitleLabel->Font()->SetStyle(fsBold);
 
-    ChannelGroupBox = TitledBox(this, "ChannelGroupBox", "CHANNEL SELECTION", 8, 24, 190, 48);
+    ChannelGroupBox = GroupBox(this, "ChannelGroupBox", {8, 24, 190, 48}, "CHANNEL SELECTION", kBoldText);
     Ch1RadioButton = Radio(ChannelGroupBox, "Ch1RadioButton", "Ch1", 10);
     Ch2RadioButton = Radio(ChannelGroupBox, "Ch2RadioButton", "Ch2", 70);
     Ch3RadioButton = Radio(ChannelGroupBox, "Ch3RadioButton", "Ch3", 130);
     Ch1RadioButton->SetChecked(true);
 
-    FilterGroupBox = TitledBox(this, "FilterGroupBox", "LOUDNESS FILTER", 206, 24, 201, 48);
+    FilterGroupBox = GroupBox(this, "FilterGroupBox", {206, 24, 201, 48}, "LOUDNESS FILTER", kBoldText);
     ComboBox1 = new TComboBox(FilterGroupBox);
     ComboBox1->SetName("ComboBox1");
     ComboBox1->SetBounds(8, 18, 130, 21);
     ComboBox1->SetText("Filter Set 1");
     FilterEnterBitBtn = Button(FilterGroupBox, "FilterEnterBitBtn", "Enter", 146, 17);
 
-    ParametersGroupBox = TitledBox(this, "ParametersGroupBox", "LOUDNESS PARAMETERS", 8, 78, 399, 276);
+    ParametersGroupBox = GroupBox(this, "ParametersGroupBox", {8, 78, 399, 276}, "LOUDNESS PARAMETERS", kBoldText);
     struct RowSpec {
         const char* label;
         TEdit** decimal;

@@ -24,29 +24,28 @@
 //
 // How a window is written
 //
-//   class TVolumeForm7K1A : public TForm {
-//   public:
-//       TVolumeForm7K1A(uint8_t address, TVolume* banks, int* bank)
-//           : Address(address), VolumeBanks(banks), Bank(bank) {   // 1. store the arguments
-//           SetCaption("7001 Volume");                               // 2. build the layout
-//           SetBorderStyle(bsSingle);
-//           SetBorderIcons(biSystemMenu | biMinimize);
-//           SetLeft(381); SetTop(2); SetClientWidth(169); SetClientHeight(331);
-//           VolumePanel = new TPanel(this);
-//           VolumePanel->SetBounds(0, 0, 169, 331);
-//           VolumePanel->SetBevelOuter(bvLowered);
-//           VolumePanel->SetColor(clSilver);
-//           VolLTrackBar = new TTrackBar(VolumePanel);
-//           VolLTrackBar->SetOrientation(trVertical);
-//           VolLTrackBar->SetBounds(16, 40, 30, 200);
-//           VolLTrackBar->SetRange(0, 176);
-//           VolLTrackBar->SetPosition(176);
-//           VolLTrackBar->OnChange = [this]{ ChangeVolLPosition(); };   // 3. bind the handlers
-//           OnActivate = [this]{ FormActivate(); };
-//           OnCreate = [this]{ FormCreate(); };
-//           Create();                                                // 4. last: runs OnCreate
-//       }
-//   };
+// The class (family1/, family2/) holds its components under their names,
+// its state and its handlers; its layout is a member defined in forms/, made
+// of the window kit's pieces (windowkit/Layout.h), which returns a group
+// struct of the controls the window keeps. The constructor stores the
+// arguments, builds the layout, binds the handlers and calls Create() last:
+//
+//   TVolumeForm7K1A::TVolumeForm7K1A(uint8_t address, TVolume* banks, int* bank)
+//       : TStereoLevelForm(address, bank), VolumeBanks(banks) {    // 1. store the arguments
+//       BuildLayout();                                   // 2. forms/Vol7K1ALayout.cpp
+//       ConnectChannels();                               // 3. channels onto their records
+//       OnCreate = [this]{ FormCreate(); };              // 4. the form's handlers
+//       OnActivate = [this]{ FormActivate(); };
+//       Create();                                        // 5. last: runs OnCreate
+//   }
+//
+//   void TVolumeForm7K1A::BuildLayout() {               // forms/Vol7K1ALayout.cpp
+//       qvn::kit::FixedWindow(this, "7001 Volume", 381, 2, 169, 331);
+//       const TLevelPanel p = BuildLevelPanel(this, spec);   // the group struct
+//       AttachGroup(p);                                  // the window keeps it
+//       VolLTrackBar = p.Left.Bar;                       // the components' names
+//       VolLTrackBar->OnChange = [this]{ ChangeVolLPosition(); };   // handlers last
+//   }
 //
 // Create() runs OnCreate once every argument is stored and every component
 // built, so the creation handler may already write to the chip. Handlers

@@ -10,7 +10,12 @@
 #include "app/AppFixture.h"
 #include "bus/I2CBusMaster.h"
 #include "family2/BalanceForms.h"
+#include "family2/BQ7100Unit.h"
 #include "family2/DelayForms.h"
+#include "family2/Dither7100Unit.h"
+#include "family2/Loudness7100Unit.h"
+#include "family2/Tone7100Unit.h"
+#include "family2/Vol7100Unit.h"
 
 using qvn::test::PageBench;
 using Bytes = std::vector<std::uint8_t>;
@@ -86,6 +91,33 @@ TEST_F(DemoModeWindows, StartUpInstancesExistAndTheModeButtonsHideThem) {
         for (TForm* w : windows) w->Show();
         ASSERT_TRUE(ui::Click(radio)) << radio->Caption();
         for (TForm* w : windows) EXPECT_FALSE(w->Visible()) << radio->Caption() << " " << w->Caption();
+    }
+}
+
+}  // namespace
+}  // namespace qvn::test
+
+namespace qvn::test {
+namespace {
+
+class PageLoadHides : public AppFixture {};
+
+// LOAD hides every detail window before it asks for the file, also when the
+// dialog is then cancelled.
+TEST_F(PageLoadHides, TheDetailWindowsBeforeTheDialog) {
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Bypass), -1);
+    const std::vector<TForm*> windows{Treble7100Form, Bass7100Form,     Vol7100Form,  Loudness7100Form,
+                                      Dither7100Form, ThreeChDelayForm, BQ4_7100Form, BQ12_7100Form};
+    for (TZOPPage* page : {static_cast<TZOPPage*>(ZOPPage1[0]), static_cast<TZOPPage*>(ZOPPage2[0])}) {
+        ASSERT_NE(page, nullptr);
+        for (TForm* w : windows) {
+            ASSERT_NE(w, nullptr);
+            w->Show();
+        }
+        page->Show();
+        ui::CancelNextFileDialog();
+        ASSERT_TRUE(ui::Click(page->LoadBitBtn));
+        for (TForm* w : windows) EXPECT_FALSE(w->Visible()) << page->Caption() << ": " << w->Caption();
     }
 }
 
