@@ -5,6 +5,7 @@
 #include "app/DeviceTable.h"
 #include "drivers/DriverHost.h"
 #include "family2/BQ7100Unit.h"
+#include "family2/DRCE7100Unit.h"
 #include "family2/DelayForms.h"
 #include "family2/Dither7100Unit.h"
 #include "family2/Loudness7100Unit.h"
@@ -30,12 +31,11 @@ constexpr TColor kLit = clLime;
 
 // The detail windows that LOAD hides first, in this order: treble, bass,
 // volume, loudness, dither, three-channel delay, BQ4, BQ12, DRC (each by
-// the global that the second-family driver points at its own window). A
-// window joins this list when its class is built; until then there is
-// nothing to hide.
+// the global that the second-family driver points at its own window).
 std::vector<TForm*> DetailWindowsInHideOrder() {
     return {Treble7100Form,   Bass7100Form,     Vol7100Form,  Loudness7100Form,
-            Dither7100Form,   ThreeChDelayForm, BQ4_7100Form, BQ12_7100Form};
+            Dither7100Form,   ThreeChDelayForm, BQ4_7100Form, BQ12_7100Form,
+            DRCE7100Form};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "bus/I2CBusMaster.h"
 #include "family2/BalanceForms.h"
 #include "family2/BQ7100Unit.h"
+#include "family2/DRCE7100Unit.h"
 #include "family2/DelayForms.h"
 #include "family2/Dither7100Unit.h"
 #include "family2/Loudness7100Unit.h"
@@ -107,7 +108,8 @@ class PageLoadHides : public AppFixture {};
 TEST_F(PageLoadHides, TheDetailWindowsBeforeTheDialog) {
     ASSERT_EQ(Start(Chip("ZVA7100", "68") + Bypass), -1);
     const std::vector<TForm*> windows{Treble7100Form, Bass7100Form,     Vol7100Form,  Loudness7100Form,
-                                      Dither7100Form, ThreeChDelayForm, BQ4_7100Form, BQ12_7100Form};
+                                      Dither7100Form, ThreeChDelayForm, BQ4_7100Form, BQ12_7100Form,
+                                      DRCE7100Form};
     for (TZOPPage* page : {static_cast<TZOPPage*>(ZOPPage1[0]), static_cast<TZOPPage*>(ZOPPage2[0])}) {
         ASSERT_NE(page, nullptr);
         for (TForm* w : windows) {
