@@ -15,15 +15,8 @@ TDRCE7100Form* DRCE7100Form = nullptr;
 
 namespace {
 
-constexpr std::size_t kMaxFilterFiles = 50;
 // Offsets from the block's first register.
 constexpr std::uint8_t kAttackDecay = 4;
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return s;
-}
 
 }  // namespace
 
@@ -141,21 +134,11 @@ void TDRCE7100Form::SendAttackDecay() {
     map->SendRegister(sub);
 }
 
-void TDRCE7100Form::FindFilterFiles() {
-    files_.clear();
-    MakeWorkingFolderCurrent();
-    files_ = qvn::sys::FindFiles("*.DR710X", kMaxFilterFiles);
-    if (files_.empty()) Application->MessageBox("No DR710X Files Exist", "", MB_OK);
-    for (std::string& name : files_) name = Upper(name);
-}
+void TDRCE7100Form::FindFilterFiles() { files_ = FindFilesOfKind("*.DR710X", "No DR710X Files Exist"); }
 
 void TDRCE7100Form::RefreshFilterList() {
     FindFilterFiles();
-    if (files_.empty()) return;
-    TStringList* items = ComboBox1->Items();
-    items->Clear();
-    for (const std::string& name : files_) items->Add(name);
-    ComboBox1->SetItemIndex(0);
+    ShowFileList(ComboBox1, files_);
 }
 
 bool TDRCE7100Form::LoadFilterSet(TObject* sender, int selector, const std::string& name) {

@@ -1,6 +1,8 @@
 #include "family2/Device7100Form.h"
 
 #include "app/DeviceTable.h"
+#include "platform/components/Components.h"
+#include "platform/system/Files.h"
 
 TDevice7100Form::TDevice7100Form(int deviceIndex, std::uint8_t address, std::uint8_t secondAddress, int* bank)
     : deviceIndex_(deviceIndex), address_{address, secondAddress}, bank_(bank) {}
@@ -25,4 +27,23 @@ void TDevice7100Form::SelectDevice(int deviceIndex, const std::string& caption) 
     deviceIndex_ = deviceIndex;
     SetCaption(caption);
     ReloadFromMap();
+}
+
+std::vector<std::string> TDevice7100Form::FindFilesOfKind(const char* pattern, const char* noneText) {
+    constexpr std::size_t kMaxFiles = 50;
+    MakeWorkingFolderCurrent();
+    std::vector<std::string> files = qvn::sys::FindFiles(pattern, kMaxFiles);
+    if (files.empty()) Application->MessageBox(noneText, "", MB_OK);
+    for (std::string& name : files)
+        for (char& c : name)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return files;
+}
+
+void TDevice7100Form::ShowFileList(TComboBox* list, const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    TStringList* items = list->Items();
+    items->Clear();
+    for (const std::string& name : files) items->Add(name);
+    list->SetItemIndex(0);
 }

@@ -7,9 +7,11 @@
 // register map.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/components/Forms.h"
 
+class TComboBox;
 class TConfigData7100Form;
 
 class TDevice7100Form : public TForm {
@@ -35,6 +37,14 @@ protected:
     // The window's values from the chip's register map, written back through
     // the handlers that run.
     virtual void ReloadFromMap() = 0;
+
+    // The working folder's files that match the pattern (the first 50 in
+    // sorted order, upper case); a message box says noneText when there are
+    // none.
+    static std::vector<std::string> FindFilesOfKind(const char* pattern, const char* noneText);
+    // The list shows the files with the first one chosen; without files it
+    // keeps what it shows.
+    static void ShowFileList(TComboBox* list, const std::vector<std::string>& files);
 
 private:
     int deviceIndex_ = 0;

@@ -19,15 +19,7 @@ namespace {
 constexpr std::uint8_t kRowRegisters[TLoudness7100Form::kRowCount][3] = {
     {0xA2, 0xA7, 0xAC}, {0xA4, 0xA9, 0xAE}, {0xA3, 0xA8, 0xAD}, {0xA5, 0xAA, 0xAF}};
 constexpr std::uint8_t kFilterRegisters[3] = {0xA6, 0xAB, 0xB0};
-constexpr std::size_t kMaxFilterFiles = 50;
-
 int ClampChannel(int channel) { return channel >= 1 && channel <= 3 ? channel : 1; }
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return s;
-}
 
 }  // namespace
 
@@ -104,21 +96,11 @@ void TLoudness7100Form::ReloadEdits() {
     for (int r = 0; r < kRowCount; ++r) rows_[std::size_t(r)]->BytesToDecimal();
 }
 
-void TLoudness7100Form::FindFilterFiles() {
-    files_.clear();
-    MakeWorkingFolderCurrent();
-    files_ = qvn::sys::FindFiles("*.LD710X", kMaxFilterFiles);
-    if (files_.empty()) Application->MessageBox("No LD710X Files Exist", "", MB_OK);
-    for (std::string& name : files_) name = Upper(name);
-}
+void TLoudness7100Form::FindFilterFiles() { files_ = FindFilesOfKind("*.LD710X", "No LD710X Files Exist"); }
 
 void TLoudness7100Form::RefreshFilterList() {
     FindFilterFiles();
-    if (files_.empty()) return;
-    TStringList* items = ComboBox1->Items();
-    items->Clear();
-    for (const std::string& name : files_) items->Add(name);
-    ComboBox1->SetItemIndex(0);
+    ShowFileList(ComboBox1, files_);
 }
 
 bool TLoudness7100Form::LoadFilterSet(TObject* sender, int channel, const std::string& name) {

@@ -10,18 +10,6 @@ using qvn::windowkit::TCoefficientRow;
 
 TSpectrumAnalyzerForm* SpectrumAnalyzerForm = nullptr;
 
-namespace {
-
-constexpr std::size_t kMaxFilterFiles = 50;
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return s;
-}
-
-}  // namespace
-
 TSpectrumAnalyzerForm::TSpectrumAnalyzerForm(TComponent* owner) : TSpectrumAnalyzerForm(0, owner, nullptr, 0) {}
 
 TSpectrumAnalyzerForm::TSpectrumAnalyzerForm(int deviceIndex, TComponent* owner, int* currentBank,
@@ -99,21 +87,11 @@ void TSpectrumAnalyzerForm::EnergyAlphaBitBtnClick() {
     asa_->DecimalToBytes();
 }
 
-void TSpectrumAnalyzerForm::FindFilterFiles() {
-    files_.clear();
-    MakeWorkingFolderCurrent();
-    files_ = qvn::sys::FindFiles("*.cfg", kMaxFilterFiles);
-    if (files_.empty()) Application->MessageBox("No cfg Files Exist", "", MB_OK);
-    for (std::string& name : files_) name = Upper(name);
-}
+void TSpectrumAnalyzerForm::FindFilterFiles() { files_ = FindFilesOfKind("*.cfg", "No cfg Files Exist"); }
 
 void TSpectrumAnalyzerForm::RefreshFilterList() {
     FindFilterFiles();
-    if (files_.empty()) return;
-    TStringList* items = ComboBox1->Items();
-    items->Clear();
-    for (const std::string& name : files_) items->Add(name);
-    ComboBox1->SetItemIndex(0);
+    ShowFileList(ComboBox1, files_);
 }
 
 void TSpectrumAnalyzerForm::SendAsa() {
