@@ -13,6 +13,7 @@
 #include "family2/DRCE7100Unit.h"
 #include "family2/DebugFormUnit.h"
 #include "family2/DelayForms.h"
+#include "family2/DemoFormUnit.h"
 #include "family2/Dither7100Unit.h"
 #include "family2/Loudness7100Unit.h"
 #include "family2/SAView.h"
@@ -77,8 +78,8 @@ TZVA7100::~TZVA7100() {
     TZVA7100Windows& w = Windows;
     // Those that take the demo panel go before it.
     DeleteDeviceWindows(w.Vol, w.Treble, w.ThreeChDelay, w.ThreeChBalance, w.SixChDelay, w.SixChBalance, w.SA10,
-                        w.SA_VU, w.SA_LR, w.SpectrumAnalyzer, w.Loudness, w.DRCE, w.Dither, w.Debug, w.BQ4, w.BQ12,
-                        w.Bass);
+                        w.SA_VU, w.SA_LR, w.SpectrumAnalyzer, w.Loudness, w.DRCE, w.Dither, DemoForm, w.Debug, w.BQ4,
+                        w.BQ12, w.Bass);
 }
 
 void TZVA7100::RestoreGlobals() {
@@ -119,6 +120,9 @@ void TZVA7100::CreateWindows() {
     Keep(w.BQ4, BQ4_7100Form,
          placed(two ? new TBQ4_7100Form(first, nullptr, bank, a1, a2) : new TBQ4_7100Form(first, nullptr, bank, a1)));
     Keep(w.Debug, DebugForm, placed(new TDebugForm()));
+    // The panel the user sees; the global one keeps the demo mode.
+    DemoForm = placed(two ? new TDemoForm(a1, a2, Volume, bank) : new TDemoForm(a1, Volume, bank));
+    DemoLists = DemoForm->PanelLists();
     Keep(w.Dither, Dither7100Form,
          placed(two ? new TDither7100Form(first, nullptr, bank, a1, a2)
                     : new TDither7100Form(first, nullptr, bank, a1)));
@@ -147,33 +151,42 @@ void TZVA7100::CreateWindows() {
     Keep(w.Vol, Vol7100Form,
          placed(two ? new TVol7100Form(first, a1, a2, Volume, bank) : new TVol7100Form(first, a1, Volume, bank)));
 
-    // Only the driver of the board's first chip starts the board.
+    // Only the driver of the board's first chip starts the board. A missing
+    // default demo is on the status line; the lists are filled all the same.
     if (first != 0) return;
     I2CForm->PulseResetLine();
-    ReloadDemo(false);
+    DemoForm->ReloadDefaultDemo(false);
+    RefreshDemoLists();
+    DemoForm->MuteCheckBoxClick();
 }
 
-bool TZVA7100::ReloadDemo(bool ask) {
-    // The demo panel joins here once it exists.
-    (void)ask;
-    return false;
+void TZVA7100::RefreshDemoLists() {
+    CheckDRCFiles();
+    FillDemoEffectsLists();
+    FillDemoEQLists();
 }
 
 void TZVA7100::ShowDemo() {
     MakeWorkingFolderCurrent();
-    ReloadDemo(true);
+    // Cancelled, or no default demo: the panel stays as it is.
+    if (!DemoForm || !DemoForm->ReloadDefaultDemo(true)) return;
+    RefreshDemoLists();
+    DemoForm->MuteCheckBoxClick();
+    ShowDeviceWindow(DemoForm);
 }
 
+// The panel's Mute check box is left as the reload set it: not applied.
 void TZVA7100::ResetDevice() {
     Mute();
     if (DeviceIndex[0] != 0) return;
     if (TConfigData7100Form* map = ConfigDataForms[0]) map->SetChanged(0);
-    ReloadDemo(false);
+    if (DemoForm) DemoForm->ReloadDefaultDemo(false);
+    RefreshDemoLists();
 }
 
 void TZVA7100::CloseWindows() {
     Mute();
-    CloseDeviceWindows({DebugForm});
+    CloseDeviceWindows({DemoForm, DebugForm});
 }
 
 // ----------------------------------------------------------------- buttons

@@ -228,9 +228,8 @@ private:
     // Keeps a window that CreateWindows made, as the global of its class.
     template <class T>
     void Keep(T*& mine, T*& global, T* window);
-    // The default demo into the panel and the chips, then the panel's lists;
-    // false when it was not loaded.
-    bool ReloadDemo(bool ask);
+    // The panel's DRC choices and its equaliser and effects lists.
+    void RefreshDemoLists();
 
     std::vector<std::function<void()>> restores_;
 };

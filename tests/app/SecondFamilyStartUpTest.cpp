@@ -16,6 +16,7 @@
 #include "family2/DRCE7100Unit.h"
 #include "family2/DebugFormUnit.h"
 #include "family2/DelayForms.h"
+#include "family2/DemoFormUnit.h"
 #include "family2/Dither7100Unit.h"
 #include "family2/GainNodeTable.h"
 #include "family2/Loudness7100Unit.h"
@@ -337,6 +338,7 @@ TEST_F(SecondFamily, ResetRedrawsTheNodeGlyphsOfEveryPageFromItsMap) {
     setWord(1, onPage1, {0x00, 0x40, 0x00, 0x00});
     setWord(1, onPage2, {0x00, 0x80, 0x00, 0x00});
     board.Clear();
+    qvn::testing::ClearShownMessages();
 
     ASSERT_TRUE(Click(QV_MAIN->ResetButton));
     EXPECT_TRUE(SamePicture(*button(0, onPage1)->Glyph(), green));
@@ -346,7 +348,8 @@ TEST_F(SecondFamily, ResetRedrawsTheNodeGlyphsOfEveryPageFromItsMap) {
     EXPECT_TRUE(SamePicture(*button(1, onPage2)->Glyph(), green));
     EXPECT_TRUE(SamePicture(*button(1, onPage2 + 1)->Glyph(), red));
     EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "Ready");
-    EXPECT_TRUE(Messages().empty());
+    // Only the demo panel's lists, which find no files here, say anything.
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"No FX71 Files Exist", "No EQ71 Files Exist"}));
 }
 
 // ------------------------------------------------------- driver's windows
@@ -381,6 +384,8 @@ std::vector<DriverWindow> DriverWindows(const TZVA7100& d) {
     rows.push_back(Row("twelve biquads", BQ12_7100Form, w.BQ12));
     rows.push_back(Row("four biquads", BQ4_7100Form, w.BQ4));
     rows.push_back(Row("debug", DebugForm, w.Debug));
+    // Not the global: that one keeps the demo mode.
+    rows.push_back(Row<TDemoForm>("demo panel", d.DemoForm, d.DemoForm));
     rows.push_back(Row("dither", Dither7100Form, w.Dither));
     rows.push_back(Row("DRC", DRCE7100Form, w.DRCE));
     rows.push_back(Row("loudness", Loudness7100Form, w.Loudness));
@@ -427,6 +432,8 @@ TEST_F(SecondFamily, OneChipGetsTheOneChipWindowsAndNoSixChannelOnes) {
     EXPECT_NE(SixChBalanceForm, nullptr);
     EXPECT_NE(SixChDelayForm, nullptr);
     EXPECT_EQ(d->Windows.ThreeChDelay->DeviceIndex, 0);
+    EXPECT_NE(d->DemoForm, DemoForm);
+    EXPECT_EQ(d->Windows.ThreeChBalance->DemoPanel, d->DemoForm);
 }
 
 TEST_F(SecondFamily, ChipsAfterAFirstFamilyChipGetTwoChipWindowsMovedAndNoReset) {
@@ -435,6 +442,8 @@ TEST_F(SecondFamily, ChipsAfterAFirstFamilyChipGetTwoChipWindowsMovedAndNoReset)
     board.AddChip(0x3A);
     board.AddChip(0x68);
     board.AddChip(0x6A);
+    scratch.Write("default.demo", "CFG1 SMALL.cfg\r\nMVol -10\r\n");
+    scratch.Write("SMALL.cfg", "X00 \r\n01 02 03 04 \r\n");
     ASSERT_EQ(Start(Chip("ZVA7001", "36", "L") + Chip("ZVA7100", "68") + Chip("ZVA7002", "3A", "R") +
                     Chip("ZVA7100", "6A") + NoBypass),
               -1);
@@ -454,6 +463,9 @@ TEST_F(SecondFamily, ChipsAfterAFirstFamilyChipGetTwoChipWindowsMovedAndNoReset)
         EXPECT_EQ(w.own->Top(), w.startUp->Top() + 20);
     }
     EXPECT_EQ(d->Windows.SixChBalance->Address2, 0x6A);
+    EXPECT_EQ(d->DemoForm->Address2, 0x6A);
+    EXPECT_EQ(d->Windows.SixChBalance->DemoPanel, d->DemoForm);
+    EXPECT_EQ(d->Windows.ThreeChBalance->DemoPanel, d->DemoForm);
     EXPECT_EQ(d->Windows.ThreeChDelay->DeviceIndex, 1);
     // Neither the start nor Reset touches the board's reset line or sends
     // a demo: that is for the driver of the board's first chip.
