@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/Conversions.h"
 #include "platform/components/Testing.h"
 #include "windowkit/CoefficientRow.h"
 
@@ -265,6 +266,47 @@ TEST(CoefficientRow, ComplementRowShowsOneMinusTheNumber) {
     alpha.row->BytesToDecimal();
     EXPECT_EQ(complement.c.Decimal->Text(), "0.5");
     EXPECT_EQ(complement.Bytes(), "00 40 00 00");
+}
+
+// A strict row refuses a text that is no number with the library's
+// conversion error before any edit changes; what it takes it encodes as the
+// lenient row does.
+TEST(CoefficientRow, StrictRowRefusesTextThatIsNoNumber) {
+    qvn::testing::ResetSeams();
+    TCoefficientRowOptions filled;
+    filled.ConvertOnExit = false;
+    RowHost complement(filled);
+    TCoefficientRowOptions o;
+    o.Strict = true;
+    o.Complement = complement.row.get();
+    RowHost host(o);
+    for (const char* text : {"abc", "", "1,5", "0.5x", "inf", "0x1p3"}) {
+        SCOPED_TRACE(text);
+        host.SetBytes({"00", "40", "00", "00"});
+        complement.c.Decimal->SetText("0.5");
+        host.c.Decimal->SetText(text);
+        EXPECT_THROW(host.row->DecimalToBytes(), EConvertError);
+        EXPECT_EQ(host.Bytes(), "00 40 00 00");
+        EXPECT_EQ(complement.c.Decimal->Text(), "0.5");
+    }
+    const struct {
+        const char* text;
+        const char* bytes;
+    } taken[] = {{" 2E-1 ", "00 19 99 99"}, {"-.5", "ff c0 00 00"}, {"1e30", "07 ff ff ff"}};
+    for (const auto& k : taken) {
+        SCOPED_TRACE(k.text);
+        host.c.Decimal->SetText(k.text);
+        host.row->DecimalToBytes();
+        EXPECT_EQ(host.Bytes(), k.bytes);
+    }
+    // Leaving the edit shows the error, and the row stays as it was.
+    host.SetBytes({"00", "40", "00", "00"});
+    ASSERT_TRUE(qvn::testing::Type(host.c.Decimal, "abc"));
+    ASSERT_TRUE(qvn::testing::Click(host.Elsewhere));
+    ASSERT_EQ(qvn::testing::ShownMessages().size(), 1u);
+    EXPECT_EQ(qvn::testing::ShownMessages()[0].text, "'abc' is not a valid floating point value.");
+    EXPECT_EQ(host.Bytes(), "00 40 00 00");
+    qvn::testing::ResetSeams();
 }
 
 }  // namespace
