@@ -1,0 +1,186 @@
+// The demo panel: the master bar and the two tone bars on top; below them
+// the mute and loudness boxes, the DRC cases, the equaliser and effects
+// rows, the spectrum views, the balance and delay views, the demo file
+// buttons and CLOSE.
+#include <string>
+
+#include "family2/DemoFormUnit.h"
+#include "windowkit/Layout.h"
+
+namespace kit = qvn::kit;
+
+namespace {
+
+constexpr const char* kOrdinals[4] = {"1st", "2nd", "3rd", "4th"};
+constexpr const char* kNoFiles = "No Files Exist";
+constexpr const char* kHighAmbientNoise = "High Ambient Noise";
+
+// The zero buttons' glyph: a small arrow pointing at the bar's 0.0 mark.
+void DrawZeroGlyph(TBitmap* glyph) {
+    constexpr int kWidth = 8, kHeight = 9;
+    glyph->SetSize(kWidth, kHeight);
+    TCanvas* c = glyph->Canvas();
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const int fromMiddle = y < kHeight / 2 ? kHeight / 2 - y : y - kHeight / 2;
+            c->SetPixels(x, y, x >= 1 + fromMiddle && x <= 6 ? clNavy : clSilver);
+        }
+}
+
+TRadioButton* Radio(TWinControl* parent, const std::string& name, const std::string& caption, kit::TBounds b) {
+    auto* radio = new TRadioButton(parent);
+    radio->SetName(name);
+    radio->SetCaption(caption);
+    radio->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    return radio;
+}
+
+TCheckBox* Check(TWinControl* parent, const std::string& name, const std::string& caption, kit::TBounds b) {
+    auto* box = new TCheckBox(parent);
+    box->SetName(name);
+    box->SetCaption(caption);
+    box->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    return box;
+}
+
+TBitBtn* NamedButton(TWinControl* parent, const std::string& name, const std::string& caption, kit::TBounds b) {
+    TBitBtn* button = kit::Button<TBitBtn>(parent, b, caption);
+    button->SetName(name);
+    return button;
+}
+
+struct TPanelBar {
+    TTrackBar* Bar;
+    TLabel* Readout;
+    TBitBtn* Zero;
+};
+
+// A vertical bar with its scale labels to the left, the zero button beside
+// its 0.0 mark and the readout below.
+TPanelBar PanelBar(TWinControl* parent, const kit::TBarScale& scale, const std::string& stem, int left, int top,
+                   int height, int frequency, int selStart, int selEnd, const char* const texts[3],
+                   const std::string& readoutName, int readoutLeft, int readoutWidth) {
+    kit::TVerticalBarSpec spec;
+    spec.Bar = {left, top, 30, height};
+    spec.Position = scale.Max == 176 ? scale.Max : scale.Zero;
+    spec.Frequency = frequency;
+    spec.SelStart = selStart;
+    spec.SelEnd = selEnd;
+    spec.WithUpDown = false;
+    constexpr int kMargin = 8;
+    const int zeroMark = kit::MarkTop(scale, spec.Bar, kMargin, scale.Zero);
+    spec.ZeroButton = {left + 31, zeroMark - 7, 14, 14};
+    const kit::TVerticalBar bar = kit::VerticalBar(parent, scale, spec);
+    bar.Bar->SetName(stem + "TrackBar");
+    bar.ZeroButton->SetName("Zero" + stem + "BitBtn");
+    DrawZeroGlyph(bar.ZeroButton->Glyph());
+
+    const int positions[3] = {scale.Min, scale.Zero, scale.Max};
+    for (int i = 0; i < 3; ++i)
+        kit::CentredText(parent, {left - 34, kit::MarkTop(scale, spec.Bar, kMargin, positions[i]) - 7, 34, 14},
+                         texts[i]);
+
+    kit::TReadoutLook look = kit::kLevelReadout;
+    look.Font.PixelSize = 12;
+    TLabel* readout = kit::Readout(parent, {readoutLeft, top + height + 6, readoutWidth, 18}, look);
+    readout->SetName(readoutName);
+    return {bar.Bar, readout, bar.ZeroButton};
+}
+
+}  // namespace
+
+void TDemoForm::BuildLayout() {
+    SetName("DemoForm");
+    kit::FixedWindow(this, "Demo", 320, 544);
+    Font()->SetName("MS Sans Serif");
+    Font()->SetSize(8);
+
+    // ---- master bar ----
+    MasterGroupBox = kit::GroupBox(this, "MasterGroupBox", {8, 4, 120, 250}, "Master");
+    static const char* const kMasterTexts[3] = {"18.0", "0.0", " -70.0"};
+    const TPanelBar master = PanelBar(MasterGroupBox, kit::kLevelScale, "Volume", 48, 18, 190, 10, 33, 39,
+                                      kMasterTexts, "VolReadout", 8, 104);
+    VolumeTrackBar = master.Bar;
+    VolReadout = master.Readout;
+    ZeroVolBitBtn = master.Zero;
+    ZeroVolBitBtn->SetName("ZeroVolBitBtn");
+    kit::Text(MasterGroupBox, 84, 200, "Volume");
+
+    // ---- bass and treble ----
+    ToneGroupBox = kit::GroupBox(this, "ToneGroupBox", {136, 4, 176, 250}, "");
+    static const char* const kToneTexts[3] = {"18.0", "0.0", "-18.0"};
+    kit::Text(ToneGroupBox, 40, 12, "Bass");
+    kit::Text(ToneGroupBox, 124, 12, "Treble");
+    const TPanelBar bass = PanelBar(ToneGroupBox, kit::kToneScale, "Bass", 38, 28, 180, 3, 34, 38, kToneTexts,
+                                    "BassReadout", 4, 80);
+    const TPanelBar treble = PanelBar(ToneGroupBox, kit::kToneScale, "Treble", 122, 28, 180, 3, 34, 38,
+                                      kToneTexts, "TrebleReadout", 92, 80);
+    BassTrackBar = bass.Bar;
+    BassReadout = bass.Readout;
+    ZeroBassBitBtn = bass.Zero;
+    TrebleTrackBar = treble.Bar;
+    TrebleReadout = treble.Readout;
+    ZeroTrebleBitBtn = treble.Zero;
+
+    // ---- mute, loudness, DRC ----
+    MuteGroupBox = kit::GroupBox(this, "MuteGroupBox", {8, 258, 60, 42}, "Master");
+    MuteCheckBox = Check(MuteGroupBox, "MuteCheckBox", "Mute", {8, 18, 48, 17});
+    LoudnessGroupBox = kit::GroupBox(this, "LoudnessGroupBox", {72, 258, 64, 42}, "Loudness");
+    LoudnessCheckBox = Check(LoudnessGroupBox, "LoudnessCheckBox", "On", {8, 18, 48, 17});
+
+    DRCGroupBox = kit::GroupBox(this, "DRCGroupBox", {144, 258, 168, 84}, "DRC");
+    DRCoffRadioButton = Radio(DRCGroupBox, "DRCoffRadioButton", "Off", {8, 16, 80, 17});
+    DRC2ndRadioButton = Radio(DRCGroupBox, "DRC2ndRadioButton", "Case 1", {8, 37, 80, 17});
+    DRC3rdRadioButton = Radio(DRCGroupBox, "DRC3rdRadioButton", "Case 2", {8, 58, 80, 17});
+    DRC3rdRadioButton->SetHint(kHighAmbientNoise);
+    DRC3rdRadioButton->SetShowHint(true);
+    DRCoffRadioButton->SetChecked(true);
+    DRCAdvancedBitBtn = NamedButton(DRCGroupBox, "DRCAdvancedBitBtn", "Advanced", {92, 34, 68, 24});
+    DRCAdvancedBitBtn->SetVisible(false);
+    DRCAdvancedBitBtn->SetEnabled(false);
+
+    // ---- equaliser and effects rows: each list lies over its radio's
+    // caption, the radio's circle left free ----
+    const auto rows = [this](TGroupBox* box, const char* stem, auto& radios, auto& combos) {
+        for (std::size_t k = 0; k < radios.size(); ++k) {
+            const int top = 16 + int(k) * 23;
+            const std::string name = std::string(stem) + kOrdinals[k];
+            radios[k] = Radio(box, name + "RadioButton", kNoFiles, {8, top, box->Width() - 16, 21});
+            combos[k] = new TComboBox(box);
+            combos[k]->SetName(name + "ComboBox");
+            combos[k]->SetBounds(26, top, box->Width() - 34, 21);
+            combos[k]->SetVisible(k != 0);
+        }
+    };
+    EQSelectGroupBox = kit::GroupBox(this, "EQSelectGroupBox", {8, 304, 128, 66}, "EQ Select");
+    rows(EQSelectGroupBox, "EQSelect", EQSelectRadioButton, EQSelectComboBox);
+    EffectsLoadGroupBox = kit::GroupBox(this, "EffectsLoadGroupBox", {8, 374, 128, 112}, "Effects Load");
+    rows(EffectsLoadGroupBox, "EffectsLoad", EffectsLoadRadioButton, EffectsLoadComboBox);
+
+    // ---- spectrum, balance, delay ----
+    SpecAnalyzerGroupBox = kit::GroupBox(this, "SpecAnalyzerGroupBox", {144, 346, 168, 84}, "Spec Analyzer");
+    SA10RadioButton = Radio(SpecAnalyzerGroupBox, "SA10RadioButton", "SA 10", {8, 16, 80, 17});
+    SA_LR_RadioButton = Radio(SpecAnalyzerGroupBox, "SA_LR_RadioButton", "SA L&&R", {8, 37, 80, 17});
+    VURadioButton = Radio(SpecAnalyzerGroupBox, "VURadioButton", "VU", {8, 58, 80, 17});
+    VURadioButton->SetHint(kHighAmbientNoise);
+    VURadioButton->SetShowHint(true);
+    SA10RadioButton->SetChecked(true);
+    SpecAnalyzerBitBtn = NamedButton(SpecAnalyzerGroupBox, "SpecAnalyzerBitBtn", "View", {100, 34, 56, 24});
+
+    BalanceGroupBox = kit::GroupBox(this, "BalanceGroupBox", {144, 434, 82, 50}, "Balance");
+    BalanceBitBtn = NamedButton(BalanceGroupBox, "BalanceBitBtn", "View", {12, 18, 56, 24});
+    DelayGroupBox = kit::GroupBox(this, "DelayGroupBox", {230, 434, 82, 50}, "Delay");
+    DelayBitBtn = NamedButton(DelayGroupBox, "DelayBitBtn", "View", {12, 18, 56, 24});
+
+    // ---- demo files and CLOSE ----
+    DemoFileGroupBox = kit::GroupBox(this, "DemoFileGroupBox", {8, 490, 128, 50}, "Demo File");
+    LoadBitBtn = NamedButton(DemoFileGroupBox, "LoadBitBtn", "Load", {8, 18, 54, 24});
+    SaveBitBtn = NamedButton(DemoFileGroupBox, "SaveBitBtn", "Save", {66, 18, 54, 24});
+    SaveBitBtn->SetVisible(false);
+
+    CloseBitBtn = kit::CloseButton<TBitBtn>(this, {184, 500, 92, 30});
+    CloseBitBtn->SetName("CloseBitBtn");
+
+    OpenDialog2 = new TOpenDialog();
+    OpenDialog2->SetName("OpenDialog2");
+}
