@@ -55,17 +55,26 @@ struct TPanelBar {
     TBitBtn* Zero;
 };
 
+struct TPanelBarSpec {
+    const char* Stem;  // "Bass": BassTrackBar, ZeroBassBitBtn
+    int Left, Top, Height;
+    int Position, Frequency, SelStart, SelEnd;
+    const char* Texts[3];  // scale labels at the top, at 0.0 and at the bottom
+    const char* ReadoutName;
+    int ReadoutLeft, ReadoutWidth;
+};
+
 // A vertical bar with its scale labels to the left, the zero button beside
 // its 0.0 mark and the readout below.
-TPanelBar PanelBar(TWinControl* parent, const kit::TBarScale& scale, const std::string& stem, int left, int top,
-                   int height, int frequency, int selStart, int selEnd, const char* const texts[3],
-                   const std::string& readoutName, int readoutLeft, int readoutWidth) {
+TPanelBar PanelBar(TWinControl* parent, const kit::TBarScale& scale, const TPanelBarSpec& s) {
+    const int left = s.Left, top = s.Top, height = s.Height;
+    const std::string stem = s.Stem;
     kit::TVerticalBarSpec spec;
     spec.Bar = {left, top, 30, height};
-    spec.Position = scale.Max == 176 ? scale.Max : scale.Zero;
-    spec.Frequency = frequency;
-    spec.SelStart = selStart;
-    spec.SelEnd = selEnd;
+    spec.Position = s.Position;
+    spec.Frequency = s.Frequency;
+    spec.SelStart = s.SelStart;
+    spec.SelEnd = s.SelEnd;
     spec.WithUpDown = false;
     constexpr int kMargin = 8;
     const int zeroMark = kit::MarkTop(scale, spec.Bar, kMargin, scale.Zero);
@@ -78,12 +87,12 @@ TPanelBar PanelBar(TWinControl* parent, const kit::TBarScale& scale, const std::
     const int positions[3] = {scale.Min, scale.Zero, scale.Max};
     for (int i = 0; i < 3; ++i)
         kit::CentredText(parent, {left - 34, kit::MarkTop(scale, spec.Bar, kMargin, positions[i]) - 7, 34, 14},
-                         texts[i]);
+                         s.Texts[i]);
 
     kit::TReadoutLook look = kit::kLevelReadout;
     look.Font.PixelSize = 12;
-    TLabel* readout = kit::Readout(parent, {readoutLeft, top + height + 6, readoutWidth, 18}, look);
-    readout->SetName(readoutName);
+    TLabel* readout = kit::Readout(parent, {s.ReadoutLeft, top + height + 6, s.ReadoutWidth, 18}, look);
+    readout->SetName(s.ReadoutName);
     return {bar.Bar, readout, bar.ZeroButton};
 }
 
@@ -97,24 +106,25 @@ void TDemoForm::BuildLayout() {
 
     // ---- master bar ----
     MasterGroupBox = kit::GroupBox(this, "MasterGroupBox", {8, 4, 120, 250}, "Master");
-    static const char* const kMasterTexts[3] = {"18.0", "0.0", " -70.0"};
-    const TPanelBar master = PanelBar(MasterGroupBox, kit::kLevelScale, "Volume", 48, 18, 190, 10, 33, 39,
-                                      kMasterTexts, "VolReadout", 8, 104);
+    const TPanelBar master =
+        PanelBar(MasterGroupBox, kit::kLevelScale,
+                 {"Vol", 48, 18, 190, 176, 10, 33, 39, {"18.0", "0.0", " -70.0"}, "VolReadout", 8, 104});
     VolumeTrackBar = master.Bar;
     VolReadout = master.Readout;
+    VolumeTrackBar->SetName("VolumeTrackBar");
     ZeroVolBitBtn = master.Zero;
-    ZeroVolBitBtn->SetName("ZeroVolBitBtn");
     kit::Text(MasterGroupBox, 84, 200, "Volume");
 
     // ---- bass and treble ----
     ToneGroupBox = kit::GroupBox(this, "ToneGroupBox", {136, 4, 176, 250}, "");
-    static const char* const kToneTexts[3] = {"18.0", "0.0", "-18.0"};
     kit::Text(ToneGroupBox, 40, 12, "Bass");
     kit::Text(ToneGroupBox, 124, 12, "Treble");
-    const TPanelBar bass = PanelBar(ToneGroupBox, kit::kToneScale, "Bass", 38, 28, 180, 3, 34, 38, kToneTexts,
-                                    "BassReadout", 4, 80);
-    const TPanelBar treble = PanelBar(ToneGroupBox, kit::kToneScale, "Treble", 122, 28, 180, 3, 34, 38,
-                                      kToneTexts, "TrebleReadout", 92, 80);
+    const TPanelBar bass = PanelBar(ToneGroupBox, kit::kToneScale,
+                                    {"Bass", 38, 28, 180, 36, 3, 34, 38, {"18.0", "0.0", "-18.0"}, "BassReadout",
+                                     4, 80});
+    const TPanelBar treble = PanelBar(ToneGroupBox, kit::kToneScale,
+                                      {"Treble", 122, 28, 180, 36, 3, 34, 38, {"18.0", "0.0", "-18.0"},
+                                       "TrebleReadout", 92, 80});
     BassTrackBar = bass.Bar;
     BassReadout = bass.Readout;
     ZeroBassBitBtn = bass.Zero;
@@ -141,7 +151,7 @@ void TDemoForm::BuildLayout() {
 
     // ---- equaliser and effects rows: each list lies over its radio's
     // caption, the radio's circle left free ----
-    const auto rows = [this](TGroupBox* box, const char* stem, auto& radios, auto& combos) {
+    const auto rows = [](TGroupBox* box, const char* stem, auto& radios, auto& combos) {
         for (std::size_t k = 0; k < radios.size(); ++k) {
             const int top = 16 + int(k) * 23;
             const std::string name = std::string(stem) + kOrdinals[k];
