@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "SecondFamilyLog.h"
 #include "drivers/ZVA7100.h"
 #include "family2/DebugFormUnit.h"
 #include "family2/DemoFormUnit.h"
@@ -16,23 +17,6 @@ namespace {
 
 using qvn::testing::Click;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The transfers to the second chip instead of the first.
 std::vector<std::string> ToSecondChip(std::vector<std::string> lines) {
     for (std::string& l : lines) l.replace(1, 4, "0x6a");
@@ -42,7 +26,7 @@ std::vector<std::string> ToSecondChip(std::vector<std::string> lines) {
 // "default.demo" of the working folder: a register file with two registers
 // for the first chip, then the master level of -10 dB.
 const std::vector<std::string> kRegisterFile = {
-    // Under a temporary mute, each write after a busy poll.
+    // Under a temporary mute, which waits for the chip before and after.
     "{0x68 0xff }", "{0x68 0xf0 0xff 0xff 0xff 0xff }", "{0x68 0xff }",
     "{0x68 0x0 0x1 0x2 0x3 0x4 }", "{0x68 0x1 0x5 0x6 0x7 0x8 }",
     "{0x68 0xff }", "{0x68 0xf0 0x0 0x0 0x0 0x0 }", "{0x68 0xff }",
@@ -82,7 +66,7 @@ protected:
         return Start(chips + Chip("ZVA7001", "36", "L") + Bypass);
     }
 
-    std::vector<std::string> Logged() const { return Lines(scratch.Read("DataLog.txt")); }
+    std::vector<std::string> Logged() const { return LogLines(scratch.Read("DataLog.txt")); }
 
     // DL pressed: a fresh, empty log from now on.
     void RestartLog() {
