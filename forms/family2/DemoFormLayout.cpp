@@ -27,26 +27,12 @@ void DrawZeroGlyph(TBitmap* glyph) {
         }
 }
 
-TRadioButton* Radio(TWinControl* parent, const std::string& name, const std::string& caption, kit::TBounds b) {
-    auto* radio = new TRadioButton(parent);
-    radio->SetName(name);
-    radio->SetCaption(caption);
-    radio->SetBounds(b.Left, b.Top, b.Width, b.Height);
-    return radio;
-}
-
 TCheckBox* Check(TWinControl* parent, const std::string& name, const std::string& caption, kit::TBounds b) {
     auto* box = new TCheckBox(parent);
     box->SetName(name);
     box->SetCaption(caption);
     box->SetBounds(b.Left, b.Top, b.Width, b.Height);
     return box;
-}
-
-TBitBtn* NamedButton(TWinControl* parent, const std::string& name, const std::string& caption, kit::TBounds b) {
-    TBitBtn* button = kit::Button<TBitBtn>(parent, b, caption);
-    button->SetName(name);
-    return button;
 }
 
 struct TPanelBar {
@@ -139,13 +125,13 @@ void TDemoForm::BuildLayout() {
     LoudnessCheckBox = Check(LoudnessGroupBox, "LoudnessCheckBox", "On", {8, 18, 48, 17});
 
     DRCGroupBox = kit::GroupBox(this, "DRCGroupBox", {144, 258, 168, 84}, "DRC");
-    DRCoffRadioButton = Radio(DRCGroupBox, "DRCoffRadioButton", "Off", {8, 16, 80, 17});
-    DRC2ndRadioButton = Radio(DRCGroupBox, "DRC2ndRadioButton", "Case 1", {8, 37, 80, 17});
-    DRC3rdRadioButton = Radio(DRCGroupBox, "DRC3rdRadioButton", "Case 2", {8, 58, 80, 17});
+    DRCoffRadioButton = kit::Radio(DRCGroupBox, "DRCoffRadioButton", {8, 16, 80, 17}, "Off");
+    DRC2ndRadioButton = kit::Radio(DRCGroupBox, "DRC2ndRadioButton", {8, 37, 80, 17}, "Case 1");
+    DRC3rdRadioButton = kit::Radio(DRCGroupBox, "DRC3rdRadioButton", {8, 58, 80, 17}, "Case 2");
     DRC3rdRadioButton->SetHint(kHighAmbientNoise);
     DRC3rdRadioButton->SetShowHint(true);
     DRCoffRadioButton->SetChecked(true);
-    DRCAdvancedBitBtn = NamedButton(DRCGroupBox, "DRCAdvancedBitBtn", "Advanced", {92, 34, 68, 24});
+    DRCAdvancedBitBtn = kit::NamedButton(DRCGroupBox, "DRCAdvancedBitBtn", {92, 34, 68, 24}, "Advanced");
     DRCAdvancedBitBtn->SetVisible(false);
     DRCAdvancedBitBtn->SetEnabled(false);
 
@@ -155,7 +141,7 @@ void TDemoForm::BuildLayout() {
         for (std::size_t k = 0; k < radios.size(); ++k) {
             const int top = 16 + int(k) * 23;
             const std::string name = std::string(stem) + kOrdinals[k];
-            radios[k] = Radio(box, name + "RadioButton", kNoFiles, {8, top, box->Width() - 16, 21});
+            radios[k] = kit::Radio(box, name + "RadioButton", {8, top, box->Width() - 16, 21}, kNoFiles);
             combos[k] = new TComboBox(box);
             combos[k]->SetName(name + "ComboBox");
             combos[k]->SetBounds(26, top, box->Width() - 34, 21);
@@ -169,23 +155,23 @@ void TDemoForm::BuildLayout() {
 
     // ---- spectrum, balance, delay ----
     SpecAnalyzerGroupBox = kit::GroupBox(this, "SpecAnalyzerGroupBox", {144, 346, 168, 84}, "Spec Analyzer");
-    SA10RadioButton = Radio(SpecAnalyzerGroupBox, "SA10RadioButton", "SA 10", {8, 16, 80, 17});
-    SA_LR_RadioButton = Radio(SpecAnalyzerGroupBox, "SA_LR_RadioButton", "SA L&&R", {8, 37, 80, 17});
-    VURadioButton = Radio(SpecAnalyzerGroupBox, "VURadioButton", "VU", {8, 58, 80, 17});
+    SA10RadioButton = kit::Radio(SpecAnalyzerGroupBox, "SA10RadioButton", {8, 16, 80, 17}, "SA 10");
+    SA_LR_RadioButton = kit::Radio(SpecAnalyzerGroupBox, "SA_LR_RadioButton", {8, 37, 80, 17}, "SA L&&R");
+    VURadioButton = kit::Radio(SpecAnalyzerGroupBox, "VURadioButton", {8, 58, 80, 17}, "VU");
     VURadioButton->SetHint(kHighAmbientNoise);
     VURadioButton->SetShowHint(true);
     SA10RadioButton->SetChecked(true);
-    SpecAnalyzerBitBtn = NamedButton(SpecAnalyzerGroupBox, "SpecAnalyzerBitBtn", "View", {100, 34, 56, 24});
+    SpecAnalyzerBitBtn = kit::NamedButton(SpecAnalyzerGroupBox, "SpecAnalyzerBitBtn", {100, 34, 56, 24}, "View");
 
     BalanceGroupBox = kit::GroupBox(this, "BalanceGroupBox", {144, 434, 82, 50}, "Balance");
-    BalanceBitBtn = NamedButton(BalanceGroupBox, "BalanceBitBtn", "View", {12, 18, 56, 24});
+    BalanceBitBtn = kit::NamedButton(BalanceGroupBox, "BalanceBitBtn", {12, 18, 56, 24}, "View");
     DelayGroupBox = kit::GroupBox(this, "DelayGroupBox", {230, 434, 82, 50}, "Delay");
-    DelayBitBtn = NamedButton(DelayGroupBox, "DelayBitBtn", "View", {12, 18, 56, 24});
+    DelayBitBtn = kit::NamedButton(DelayGroupBox, "DelayBitBtn", {12, 18, 56, 24}, "View");
 
     // ---- demo files and CLOSE ----
     DemoFileGroupBox = kit::GroupBox(this, "DemoFileGroupBox", {8, 490, 128, 50}, "Demo File");
-    LoadBitBtn = NamedButton(DemoFileGroupBox, "LoadBitBtn", "Load", {8, 18, 54, 24});
-    SaveBitBtn = NamedButton(DemoFileGroupBox, "SaveBitBtn", "Save", {66, 18, 54, 24});
+    LoadBitBtn = kit::NamedButton(DemoFileGroupBox, "LoadBitBtn", {8, 18, 54, 24}, "Load");
+    SaveBitBtn = kit::NamedButton(DemoFileGroupBox, "SaveBitBtn", {66, 18, 54, 24}, "Save");
     SaveBitBtn->SetVisible(false);
 
     CloseBitBtn = kit::CloseButton<TBitBtn>(this, {184, 500, 92, 30});

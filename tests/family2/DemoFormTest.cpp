@@ -426,6 +426,19 @@ TEST_F(DemoPanel, DemoFileTrimsMoveTheBalanceBarsOfTheMode) {
     EXPECT_EQ(six->Row(TSurround::LeftRear)->TrackBar->Position(), 20);
 }
 
+TEST_F(DemoPanel, ATrimLineInFiveOneModeRunsTheBalanceHandlerTwice) {
+    SetMode(false);
+    ASSERT_TRUE(ui::Drag(panel->VolumeTrackBar, 36));
+    scratch.Write("centre.demo", "1CH3 -3\r\n");
+    board.Clear();
+    ui::ChooseNextFile("centre.demo");
+    ASSERT_TRUE(ui::Click(panel->LoadBitBtn));
+    // The bar's move runs its handler, then the reader runs it once more;
+    // each re-applies the master to both chips (Center on the second chip).
+    EXPECT_EQ(Writes(), Times(2, Join({Volumes(kDev1, 0, 0, 0), Volumes(kDev2, 0, 0, -3)})));
+    EXPECT_EQ(six->Row(TSurround::Center)->Readout->Caption(), "-3.0 dB");
+}
+
 // ----------------------------------------------------- default demo file
 
 TEST_F(DemoPanel, ReloadAsksFirstAndCancelReloadsNothing) {
