@@ -231,5 +231,39 @@ TEST_F(SecondFamilyDemo, CloseWindowsHidesThePanelAndTheDebugWindow) {
     EXPECT_FALSE(d->Windows.Debug->Visible());
 }
 
+// A driver whose Demo GUI fails once the panel is up, as when the window
+// system runs out of resources.
+class FailingDemoDriver : public TZVA7100 {
+public:
+    using TZVA7100::TZVA7100;
+    void ShowDemo() override {
+        TZVA7100::ShowDemo();
+        throw Exception("Out of system resources");
+    }
+};
+
+TEST_F(SecondFamilyDemo, AFailedDemoGuiClosesThePanelAndTheDebugWindowAndWarns) {
+    WriteDemoFolder();
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Bypass), -1);
+    delete Device[0];
+    auto* d = new FailingDemoDriver(0, 0x68, "ZVA7103 Control", 1);
+    Device[0] = d;
+    d->CreateWindows();
+    QV_MAIN->Show();
+    ASSERT_TRUE(Click(DebugModeButton[0]));
+    ASSERT_TRUE(d->Windows.Debug->Visible());
+    qvn::testing::ClearShownMessages();
+    qvn::testing::AnswerNextMessageBox(IDOK);
+    ASSERT_TRUE(Click(DemoGUIButton[0]));
+    EXPECT_FALSE(d->DemoForm->Visible());
+    EXPECT_FALSE(d->Windows.Debug->Visible());
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0], kReloadWarning);
+    EXPECT_EQ(Messages()[1].rfind("WIN32 API Error: Running low on resources.\n", 0), 0u);
+    // The driver and its windows stay.
+    EXPECT_EQ(Device[0], d);
+    EXPECT_EQ(DebugForm, d->Windows.Debug);
+}
+
 }  // namespace
 }  // namespace qvn::test
