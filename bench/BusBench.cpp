@@ -108,6 +108,8 @@ void BM_StartUpCalibration(benchmark::State& state) {
     state.counters["calibration_ms_max"] = *std::max_element(times.begin(), times.end()) / 1000.0;
     state.counters["scl_count_median"] = median;
     state.counters["scl_count_spread_pct"] = 100.0 * spread;
+    state.counters["scl_count_min"] = *std::min_element(counts.begin(), counts.end());
+    state.counters["scl_count_max"] = *std::max_element(counts.begin(), counts.end());
     state.counters["ack_wait_count_median"] = Median(waits);
     state.counters["calibrated_kHz_last"] = khz;
 }

@@ -71,6 +71,8 @@ constexpr double kLowFloorUs = 4.7;
 constexpr double kHighFloorUs = 4.0;
 // Most stopwatch readings of one held phase.
 constexpr int kFloorReadings = 10000;
+// Back-to-back readings whose least interval is the clock's own cost.
+constexpr int kReadingPairs = 16;
 // Edge writes timed before their least time is left out of the holds.
 constexpr int kEdgeWritesBeforeCredit = 4;
 
@@ -631,7 +633,7 @@ double TI2CBusMaster::LeastReadingTime(CMicroSecondCounter& stopwatch) {
     stopwatch.Start(5000000);
     double previous = stopwatch.ElapsedMicroseconds();
     double least = std::numeric_limits<double>::infinity();
-    for (int reading = 0; reading < kReadings * 5; ++reading) {
+    for (int reading = 0; reading < kReadingPairs; ++reading) {
         double now = stopwatch.ElapsedMicroseconds();
         least = std::min(least, now - previous);
         previous = now;
