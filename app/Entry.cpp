@@ -14,6 +14,7 @@
 #include "family2/DRCE7100Unit.h"
 #include "family2/DebugFormUnit.h"
 #include "family2/DelayForms.h"
+#include "family2/DemoFormUnit.h"
 #include "family2/Dither7100Unit.h"
 #include "family2/GainFormUnit.h"
 #include "family2/Loudness7100Unit.h"
@@ -42,7 +43,7 @@ namespace {
 //   15 TThreeChBalanceForm ThreeChBalanceForm, 16 TSixChDelayForm SixChDelayForm,
 //   17 TThreeChDelayForm ThreeChDelayForm, 18 TDemoForm DemoForm,
 //   19 TZOPFormPage1 ZOPFormPage1, 20 TZOPFormPage2 ZOPFormPage2, 21 TSA10Form SA10Form,
-//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm (18 not yet),
+//   22 TSA_LR_Form SA_LR_Form, 23 TSA_VUForm SA_VUForm,
 //   24 TConfigData7100Form ConfigData7100Form, 25 THexConvertForm HexConvertForm,
 //   26 TDebugForm DebugForm, 27 TLoudness7100Form Loudness7100Form,
 //   28 TDither7100Form Dither7100Form, 29 TBQ4_7100Form BQ4_7100Form,
@@ -73,6 +74,7 @@ void CreateGlobalWindows() {
     ThreeChBalanceForm = Application->CreateForm<TThreeChBalanceForm>();
     SixChDelayForm = Application->CreateForm<TSixChDelayForm>();
     ThreeChDelayForm = Application->CreateForm<TThreeChDelayForm>();
+    DemoForm = Application->CreateForm<TDemoForm>();
     ZOPFormPage1 = Application->CreateForm<TZOPFormPage1>();
     ZOPFormPage2 = Application->CreateForm<TZOPFormPage2>();
     SA10Form = Application->CreateForm<TSA10Form>();
@@ -117,6 +119,7 @@ void DestroyGlobalWindows() {
     DeleteWindow(SA10Form);
     DeleteWindow(ZOPFormPage2);
     DeleteWindow(ZOPFormPage1);
+    DeleteWindow(DemoForm);
     DeleteWindow(ThreeChDelayForm);
     DeleteWindow(SixChDelayForm);
     DeleteWindow(ThreeChBalanceForm);

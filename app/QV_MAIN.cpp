@@ -20,6 +20,7 @@
 #include "family2/BalanceForms.h"
 #include "family2/DebugFormUnit.h"
 #include "family2/DelayForms.h"
+#include "family2/DemoFormUnit.h"
 #include "family2/SAView.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -309,10 +310,13 @@ void TQV_MAIN::Mode5_1RadioBtnClick(TObject* Sender) {
     });
 }
 
-// The demo mode lives in the global demo panel and the balance and delay
-// windows follow it; the panel's flags are set here once its class exists
-// (three-channel: ThreeChannelMode 1, SixChannelMode 0).
-void TQV_MAIN::SetDemoMode(bool /*threeChannel*/) {}
+// The demo mode lives in the global demo panel; every panel, the balance
+// and delay windows and the demo writers read its two flags.
+void TQV_MAIN::SetDemoMode(bool threeChannel) {
+    if (!DemoForm) return;
+    DemoForm->ThreeChannelMode = threeChannel ? 1 : 0;
+    DemoForm->SixChannelMode = threeChannel ? 0 : 1;
+}
 void TQV_MAIN::HideDemoModeWindows() {
     if (ThreeChBalanceForm) ThreeChBalanceForm->Hide();
     if (SixChBalanceForm) SixChBalanceForm->Hide();

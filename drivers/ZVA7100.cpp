@@ -7,7 +7,19 @@
 #include "app/DeviceTable.h"
 #include "drivers/DriverHost.h"
 #include "drivers/DriverWindows.h"
+#include "bus/I2CForm.h"
+#include "family2/BQ7100Unit.h"
+#include "family2/BalanceForms.h"
+#include "family2/DRCE7100Unit.h"
 #include "family2/DebugFormUnit.h"
+#include "family2/DelayForms.h"
+#include "family2/DemoFormUnit.h"
+#include "family2/Dither7100Unit.h"
+#include "family2/Loudness7100Unit.h"
+#include "family2/SAView.h"
+#include "family2/SpectrumAnalyzerUnit.h"
+#include "family2/Tone7100Unit.h"
+#include "family2/Vol7100Unit.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
 #include "platform/components/Components.h"
@@ -56,19 +68,125 @@ void TSecondFamilyDriver::AddDetailAndDebugButtons(std::vector<TDeviceButtonRow>
 
 // DebugForm: the driver's own window once the driver has made one, else the
 // start-up instance (six-channel chips alone).
-void TSecondFamilyDriver::ShowDebug() {
-    if (DebugForm) DebugForm->Show();
-}
+void TSecondFamilyDriver::ShowDebug() { ShowDeviceWindow(DebugForm); }
 
 // ------------------------------------------------------------ model 7100
 
-TZVA7100::~TZVA7100() { RestoreGlobals(); }
+TZVA7100::~TZVA7100() {
+    // No global may be left on a window deleted below.
+    RestoreGlobals();
+    TZVA7100Windows& w = Windows;
+    // Those that take the demo panel go before it.
+    DeleteDeviceWindows(w.Vol, w.Treble, w.ThreeChDelay, w.ThreeChBalance, w.SixChDelay, w.SixChBalance, w.SA10,
+                        w.SA_VU, w.SA_LR, w.SpectrumAnalyzer, w.Loudness, w.DRCE, w.Dither, DemoForm, w.Debug, w.BQ4,
+                        w.BQ12, w.Bass);
+}
 
 void TZVA7100::RestoreGlobals() {
     while (!restores_.empty()) {
         restores_.back()();
         restores_.pop_back();
     }
+}
+
+// ----------------------------------------------------------------- windows
+
+template <class T>
+void TZVA7100::Keep(T*& mine, T*& global, T* window) {
+    mine = window;
+    RepointGlobal(global, window);
+}
+
+void TZVA7100::CreateWindows() {
+    const int first = DeviceIndex[0];
+    const std::uint8_t a1 = Address[0];
+    const std::uint8_t a2 = Address[1];
+    // The two-chip forms serve the first two chips; a third and fourth chip
+    // are reached through their own pages.
+    const bool two = ChipCount > 1;
+    int* const bank = &CurrentBank;
+    TZVA7100Windows& w = Windows;
+    // Each window is kept before the next is made, so that the destructor
+    // finds every one when a later constructor throws.
+    const auto placed = [this](auto* window) {
+        PlaceDeviceWindow(window, *this);
+        return window;
+    };
+
+    Keep(w.Bass, Bass7100Form,
+         placed(two ? new TBass7100Form(first, a1, a2, Bass, bank) : new TBass7100Form(first, a1, Bass, bank)));
+    Keep(w.BQ12, BQ12_7100Form,
+         placed(two ? new TBQ12_7100Form(first, nullptr, bank, a1, a2) : new TBQ12_7100Form(first, nullptr, bank, a1)));
+    Keep(w.BQ4, BQ4_7100Form,
+         placed(two ? new TBQ4_7100Form(first, nullptr, bank, a1, a2) : new TBQ4_7100Form(first, nullptr, bank, a1)));
+    Keep(w.Debug, DebugForm, placed(new TDebugForm()));
+    // The panel the user sees; the global one keeps the demo mode.
+    DemoForm = placed(two ? new TDemoForm(a1, a2, Volume, bank) : new TDemoForm(a1, Volume, bank));
+    DemoLists = DemoForm->PanelLists();
+    Keep(w.Dither, Dither7100Form,
+         placed(two ? new TDither7100Form(first, nullptr, bank, a1, a2)
+                    : new TDither7100Form(first, nullptr, bank, a1)));
+    Keep(w.DRCE, DRCE7100Form,
+         placed(two ? new TDRCE7100Form(first, nullptr, bank, a1, a2) : new TDRCE7100Form(first, nullptr, bank, a1)));
+    Keep(w.Loudness, Loudness7100Form,
+         placed(two ? new TLoudness7100Form(first, nullptr, bank, a1, a2)
+                    : new TLoudness7100Form(first, nullptr, bank, a1)));
+    Keep(w.SpectrumAnalyzer, SpectrumAnalyzerForm,
+         placed(two ? new TSpectrumAnalyzerForm(first, nullptr, bank, a1, a2)
+                    : new TSpectrumAnalyzerForm(first, nullptr, bank, a1)));
+    // The spectrum views keep their own captions and places.
+    Keep(w.SA_LR, SA_LR_Form, two ? new TSA_LR_Form(a1, nullptr, first, a2) : new TSA_LR_Form(a1, nullptr, first));
+    Keep(w.SA_VU, SA_VUForm, two ? new TSA_VUForm(a1, nullptr, first, a2) : new TSA_VUForm(a1, nullptr, first));
+    Keep(w.SA10, SA10Form, two ? new TSA10Form(a1, nullptr, first, a2) : new TSA10Form(a1, nullptr, first));
+    // Six channels need two chips.
+    if (two) {
+        Keep(w.SixChBalance, SixChBalanceForm, placed(new TSixChBalanceForm(a1, a2, Volume, bank, DemoForm)));
+        Keep(w.SixChDelay, SixChDelayForm, placed(new TSixChDelayForm(a1, a2, bank, DemoForm)));
+    }
+    Keep(w.ThreeChBalance, ThreeChBalanceForm, placed(new TThreeChBalanceForm(a1, Volume, bank, DemoForm)));
+    Keep(w.ThreeChDelay, ThreeChDelayForm, placed(new TThreeChDelayForm(first, a1, bank, DemoForm)));
+    Keep(w.Treble, Treble7100Form,
+         placed(two ? new TTreble7100Form(first, a1, a2, Treble, bank)
+                    : new TTreble7100Form(first, a1, Treble, bank)));
+    Keep(w.Vol, Vol7100Form,
+         placed(two ? new TVol7100Form(first, a1, a2, Volume, bank) : new TVol7100Form(first, a1, Volume, bank)));
+
+    // Only the driver of the board's first chip starts the board. A missing
+    // default demo is on the status line; the lists are filled all the same.
+    if (first != 0) return;
+    I2CForm->PulseResetLine();
+    DemoForm->ReloadDefaultDemo(false);
+    RefreshDemoLists();
+    DemoForm->MuteCheckBoxClick();
+}
+
+void TZVA7100::RefreshDemoLists() {
+    CheckDRCFiles();
+    FillDemoEffectsLists();
+    FillDemoEQLists();
+}
+
+void TZVA7100::ShowDemo() {
+    MakeWorkingFolderCurrent();
+    // Cancelled, or no default demo: the panel stays as it is.
+    if (!DemoForm || !DemoForm->ReloadDefaultDemo(true)) return;
+    RefreshDemoLists();
+    DemoForm->MuteCheckBoxClick();
+    ShowDeviceWindow(DemoForm);
+}
+
+// The panel's Mute check box is left as the reload set it: not applied.
+void TZVA7100::ResetDevice() {
+    Mute();
+    if (DeviceIndex[0] != 0) return;
+    if (TConfigData7100Form* map = ConfigDataForms[0]) map->SetChanged(0);
+    if (DemoForm) DemoForm->ReloadDefaultDemo(false);
+    RefreshDemoLists();
+}
+
+void TZVA7100::CloseWindows() {
+    Mute();
+    CloseDeviceWindows({DemoForm, DebugForm});
 }
 
 // ----------------------------------------------------------------- buttons

@@ -19,10 +19,27 @@
 #include "drivers/ValueRecords.h"
 #include "drivers/ZVA7000.h"
 
-class TConfigData7100Form;
-class TDemoForm;
-class TRadioButton;
+class TBQ12_7100Form;
+class TBQ4_7100Form;
+class TBass7100Form;
 class TComboBox;
+class TConfigData7100Form;
+class TDRCE7100Form;
+class TDebugForm;
+class TDemoForm;
+class TDither7100Form;
+class TLoudness7100Form;
+class TRadioButton;
+class TSA10Form;
+class TSA_LR_Form;
+class TSA_VUForm;
+class TSixChBalanceForm;
+class TSixChDelayForm;
+class TSpectrumAnalyzerForm;
+class TThreeChBalanceForm;
+class TThreeChDelayForm;
+class TTreble7100Form;
+class TVol7100Form;
 
 // What both second-family drivers have in common: the chip count and the
 // constructor forms' fields, the Detail GUI and Debug Mode buttons, the
@@ -118,9 +135,33 @@ void FindDemoEqFiles();
 // "*.FX71" into DemoEffectsFileList ("No FX71 Files Exist").
 void FindDemoEffectsFiles();
 
+// The control windows that a TZVA7100 makes for all of its chips, in the
+// order it makes them; the demo panel is TZVA7100::DemoForm.
+struct TZVA7100Windows {
+    TBass7100Form* Bass = nullptr;
+    TBQ12_7100Form* BQ12 = nullptr;
+    TBQ4_7100Form* BQ4 = nullptr;
+    TDebugForm* Debug = nullptr;
+    TDither7100Form* Dither = nullptr;
+    TDRCE7100Form* DRCE = nullptr;
+    TLoudness7100Form* Loudness = nullptr;
+    TSpectrumAnalyzerForm* SpectrumAnalyzer = nullptr;
+    TSA_LR_Form* SA_LR = nullptr;
+    TSA_VUForm* SA_VU = nullptr;
+    TSA10Form* SA10 = nullptr;
+    // Only with two or more chips.
+    TSixChBalanceForm* SixChBalance = nullptr;
+    TSixChDelayForm* SixChDelay = nullptr;
+    TThreeChBalanceForm* ThreeChBalance = nullptr;
+    TThreeChDelayForm* ThreeChDelay = nullptr;
+    TTreble7100Form* Treble = nullptr;
+    TVol7100Form* Vol = nullptr;
+};
+
 class TZVA7100 : public TSecondFamilyDriver {
 public:
     using TSecondFamilyDriver::TSecondFamilyDriver;
+    // Puts the globals back, then deletes every window it made.
     ~TZVA7100() override;
 
     // The driver's own demo panel (not the global DemoForm), and the panel
@@ -134,8 +175,20 @@ public:
     TMixer Mixer[3][5];
     TTone Tone[5];
     TLoudness Loudness[5];
+    TZVA7100Windows Windows;
 
+    // Mutes nothing (the chips' mutes belong to the demo panel), then hides
+    // and closes the demo panel and the debug window.
+    void CloseWindows() override;
     void CreateButtons() override;
+    // One set of windows for all chips, hidden, each the global of its class
+    // from now on (the demo panel excepted), captioned with the label and
+    // cascaded by the first chip's position. With the first chip at
+    // position 0 the board is reset and the default demo loaded.
+    void CreateWindows() override;
+    // With the first chip at position 0: the default demo reloaded without
+    // asking, and the demo panel's lists refreshed.
+    void ResetDevice() override;
     int SetBank(int bank) override;
     // The register image of the first chip, whatever size is asked for; the
     // variants with a sub-device write nothing.
@@ -147,6 +200,9 @@ public:
     // shows page 1 when neither is visible, or brings the one visible page
     // to the front; with both visible nothing more.
     void ShowDetail(int position) override;
+    // Reloads the default demo after asking; shows the panel (or brings it
+    // to the front) only when that succeeded.
+    void ShowDemo() override;
 
     // The demo panel's DRC radio buttons: enabled for the list files that
     // exist in the working folder ("DRCOFF.DR71", "DRC1.DR71", "DRC2.DR71").
@@ -169,6 +225,12 @@ public:
     void RestoreGlobals();
 
 private:
+    // Keeps a window that CreateWindows made, as the global of its class.
+    template <class T>
+    void Keep(T*& mine, T*& global, T* window);
+    // The panel's DRC choices and its equaliser and effects lists.
+    void RefreshDemoLists();
+
     std::vector<std::function<void()>> restores_;
 };
 

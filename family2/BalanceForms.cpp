@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "family2/DemoFormUnit.h"
 #include "family2/DemoLinks.h"
 #include "windowkit/BarScale.h"
 #include "windowkit/LevelReadouts.h"
@@ -95,9 +96,9 @@ void TBalanceForm::TrackBarChange(TSurround channel) {
     if (!row) return;
     ShowReadout(row->TrackBar->Position(), row->Readout);
     if (TVolume* record = CurrentRecord()) (record->*row->Design->SetFromPosition)(row->TrackBar->Position());
-    // The demo panel given at construction re-applies its master volume
-    // (ApplyMasterVolume), which keeps the master within the trims and writes
-    // every channel's volume register. Joined when the panel exists.
+    // The demo panel given at construction keeps its master within the
+    // trims and writes every channel's volume register.
+    if (DemoPanel) DemoPanel->ApplyMasterVolume();
 }
 
 void TBalanceForm::ZeroBitBtnClick(TSurround channel) {

@@ -53,6 +53,9 @@ TDRCE7100Form::TDRCE7100Form(int deviceIndex, TComponent*, int* currentBank, std
         // always recomputed from the word.
         o.CanonicalAfterHex = true;
         o.Complement = complements_[std::size_t(r)].get();
+        // An alpha that is no number stops the entry with the conversion
+        // error, before any byte edit changes: Apply then sends nothing.
+        o.Strict = true;
         rows_[std::size_t(r)] = std::make_unique<TCoefficientRow>(c, o);
     }
     qvn::windowkit::TAlphaCalculatorControls k;

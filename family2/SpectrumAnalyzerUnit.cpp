@@ -35,6 +35,8 @@ TSpectrumAnalyzerForm::TSpectrumAnalyzerForm(int deviceIndex, TComponent*, int* 
     qvn::windowkit::TCoefficientRowOptions o;
     o.CanonicalAfterHex = true;
     o.Complement = oneMinus_.get();
+    // An ASA that is no number stops the entry with the conversion error.
+    o.Strict = true;
     asa_ = std::make_unique<TCoefficientRow>(a, o);
 
     calculator_ = std::make_unique<qvn::windowkit::TAlphaCalculator>(qvn::windowkit::TAlphaCalculatorControls{

@@ -7,6 +7,7 @@
 #include "family2/BQ7100Unit.h"
 #include "family2/DRCE7100Unit.h"
 #include "family2/DelayForms.h"
+#include "family2/DemoFormUnit.h"
 #include "family2/Dither7100Unit.h"
 #include "family2/Loudness7100Unit.h"
 #include "family2/Tone7100Unit.h"
@@ -31,11 +32,13 @@ constexpr TColor kLit = clLime;
 
 // The detail windows that LOAD hides first, in this order: treble, bass,
 // volume, loudness, dither, three-channel delay, BQ4, BQ12, DRC (each by
-// the global that the second-family driver points at its own window).
+// the global that the second-family driver points at its own window), and
+// the global demo panel, which is never shown; the driver's own panel, the
+// one the user sees, stays as it is.
 std::vector<TForm*> DetailWindowsInHideOrder() {
     return {Treble7100Form,   Bass7100Form,     Vol7100Form,  Loudness7100Form,
             Dither7100Form,   ThreeChDelayForm, BQ4_7100Form, BQ12_7100Form,
-            DRCE7100Form};
+            DRCE7100Form,     DemoForm};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "drivers/HexConverts.h"
+#include "platform/components/Conversions.h"
 #include "platform/system/Numbers.h"
 #include "regmap/ConfigData7100.h"
 
@@ -28,6 +29,9 @@ void TCoefficientRow::SetDecimalText(const std::string& text) { controls_.Decima
 
 void TCoefficientRow::DecimalToBytes(std::uint8_t* image) {
     const std::string text = DecimalText();
+    // The library's reader accepts only what the lenient one reads whole, so
+    // a text it takes encodes to the same word.
+    if (options_.Strict) StrToFloat(text);
     EncodeWord(text, image, options_.ByteCount);
     ShowBytes(image);
     if (controls_.Db) ShowDb(image);

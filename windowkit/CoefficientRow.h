@@ -3,8 +3,9 @@
 // show it: a decimal edit, four or eight hex byte edits, and optionally a dB
 // readout, converted into each other by the same rules everywhere.
 //
-//   decimal text -> word: read as far as it forms a number, times 2^23,
-//                         clamped to the word's range, truncated toward zero
+//   decimal text -> word: read as far as it forms a number (a strict row
+//                         refuses any other text), times 2^23, clamped to
+//                         the word's range, truncated toward zero
 //   word -> decimal text: "%25.23f" of the word (its top bits beyond the
 //                         word's width ignored)
 //   byte edit -> byte:    first two characters as hex digits, anything else 0
@@ -52,6 +53,11 @@ struct TCoefficientRowOptions {
     // the general format with up to 15 significant digits) whenever this row
     // converts its decimal text; its own decimal-to-bytes then runs.
     class TCoefficientRow* Complement = nullptr;
+    // The decimal text must be a number as the library reads one
+    // (StrToFloat): a text that is none raises EConvertError before any
+    // edit changes, so the window's step stops there. Off: the text is read
+    // as far as it forms a number and never fails.
+    bool Strict = false;
 };
 
 class TCoefficientRow {
@@ -72,6 +78,7 @@ public:
 
     // Decimal edit into the image's data bytes 1..ByteCount (byte 0 is not
     // touched), then into the byte edits, the dB readout and the complement.
+    // A strict row raises EConvertError first when the text is no number.
     void DecimalToBytes(std::uint8_t* image);
     void DecimalToBytes();
     // Byte edits into the image's data bytes, their word into the decimal

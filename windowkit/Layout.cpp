@@ -9,7 +9,7 @@ void Place(TControl* c, TBounds b) { c->SetBounds(b.Left, b.Top, b.Width, b.Heig
 
 void ApplyTextLook(TControl* c, const TTextLook& look) {
     if (look.FontName) c->Font()->SetName(look.FontName);
-    if (look.Bold) c->Font()->SetStyle(fsBold);
+    if (look.Bold) c->Font()->SetStyle(*look.Bold ? TFontStyles(fsBold) : TFontStyles(0));
     if (look.PixelSize) c->Font()->SetPixelSize(look.PixelSize);
     if (look.Colour) c->Font()->SetColor(*look.Colour);
 }
@@ -22,6 +22,34 @@ TGroupBox* GroupBox(TWinControl* parent, const std::string& name, TBounds bounds
     box->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     ApplyTextLook(box, look);
     return box;
+}
+
+TEdit* Edit(TWinControl* parent, const std::string& name, int left, int top, int width, const std::string& text,
+            const TTextLook& look) {
+    auto* e = new TEdit(parent);
+    e->SetName(name);
+    Place(e, {left, top, width, 21});
+    ApplyTextLook(e, look);
+    e->SetText(text);
+    return e;
+}
+
+TRadioButton* Radio(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& caption,
+                    const TTextLook& look) {
+    auto* r = new TRadioButton(parent);
+    r->SetName(name);
+    r->SetCaption(caption);
+    Place(r, bounds);
+    ApplyTextLook(r, look);
+    return r;
+}
+
+TComboBox* FileList(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& text) {
+    auto* list = new TComboBox(parent);
+    list->SetName(name);
+    Place(list, bounds);
+    list->SetText(text);
+    return list;
 }
 
 void FixedWindow(TForm* form, const std::string& caption, int clientWidth, int clientHeight) {

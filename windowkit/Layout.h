@@ -40,7 +40,8 @@ TPanel* Panel(TWinControl* parent, TBounds bounds, TColor colour = clSilver,
 // What a label sets of its font; what is not given stays the parent's.
 struct TTextLook {
     const char* FontName = nullptr;
-    bool Bold = false;
+    // true: bold; false: no style at all, whatever the parent's font has.
+    std::optional<bool> Bold;
     std::optional<TColor> Colour;
     int PixelSize = 0;  // 0: the font's size
 };
@@ -49,6 +50,9 @@ void ApplyTextLook(TControl* control, const TTextLook& look);
 
 inline const TTextLook kBoldText{nullptr, true, std::nullopt, 0};
 inline const TTextLook kArialBold{"Arial", true, std::nullopt, 0};
+// Plain black: for controls in a group box whose caption font they would
+// otherwise take.
+inline const TTextLook kPlainText{nullptr, false, clBlack, 0};
 
 // A label sized to its text, placed at the bounds' corner.
 TLabel* Text(TWinControl* parent, TBounds bounds, const std::string& caption,
@@ -66,6 +70,17 @@ TLabel* Title(TWinControl* parent, TBounds bounds, const std::string& caption,
 // A named group box with its caption; the look sets the caption's font.
 TGroupBox* GroupBox(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& caption,
                     const TTextLook& look = {});
+
+// ---- controls the window's code finds by name
+
+// A one-line edit (21 pixels high) with its text.
+TEdit* Edit(TWinControl* parent, const std::string& name, int left, int top, int width, const std::string& text,
+            const TTextLook& look = {});
+TRadioButton* Radio(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& caption,
+                    const TTextLook& look = {});
+// An editable list of the working folder's files, showing `text` until the
+// window fills it.
+TComboBox* FileList(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& text);
 
 // The look of a level readout as the layout leaves it.
 struct TReadoutLook {
@@ -144,6 +159,19 @@ B* Button(TWinControl* parent, TBounds bounds, const std::string& caption, const
     b->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     b->SetCaption(caption);
     ApplyTextLook(b, look);
+    return b;
+}
+
+// Where a small button (45 x 23: the coefficient editors' Enter buttons)
+// stands.
+constexpr TBounds SmallButtonAt(int left, int top) { return {left, top, 45, 23}; }
+
+// A named push button (or bit button) with its caption.
+template <class B = TBitBtn>
+B* NamedButton(TWinControl* parent, const std::string& name, TBounds bounds, const std::string& caption,
+               const TTextLook& look = {}) {
+    B* b = Button<B>(parent, bounds, caption, look);
+    b->SetName(name);
     return b;
 }
 

@@ -6,64 +6,21 @@
 #include "family2/Dither7100Unit.h"
 #include "windowkit/Layout.h"
 
-using qvn::kit::GroupBox;
+using namespace qvn::kit;
 
 namespace {
 
-const qvn::kit::TTextLook kBoxTitle{nullptr, true, clMaroon, 0};
-
-TEdit* Edit(TWinControl* parent, const std::string& name, const char* text, int left, int top, int width) {
-    TEdit* edit = new TEdit(parent);
-    edit->SetName(name);
-    edit->SetBounds(left, top, width, 21);
-    edit->Font()->SetStyle(0);
-    edit->Font()->SetColor(clBlack);
-    edit->SetText(text);
-    return edit;
-}
+const TTextLook kBoxTitle{nullptr, true, clMaroon, 0};
 
 void AddLabel(TWinControl* parent, const std::string& name, const std::string& caption, int left, int top) {
-    TLabel* label = new TLabel(parent);
-    label->SetName(name);
-    label->SetCaption(caption);
-    label->SetLeft(left);
-    label->SetTop(top);
-    label->Font()->SetStyle(0);
-    label->Font()->SetColor(clBlack);
-}
-
-TBitBtn* Button(TWinControl* parent, const std::string& name, const char* caption, int left, int top,
-                int width) {
-    TBitBtn* button = new TBitBtn(parent);
-    button->SetName(name);
-    button->SetCaption(caption);
-    button->SetBounds(left, top, width, 23);
-    button->Font()->SetStyle(0);
-    button->Font()->SetColor(clBlack);
-    return button;
-}
-
-TRadioButton* Radio(TWinControl* parent, const char* name, const char* caption, int top) {
-    TRadioButton* radio = new TRadioButton(parent);
-    radio->SetName(name);
-    radio->SetCaption(caption);
-    radio->SetBounds(10, top, 150, 17);
-    radio->Font()->SetStyle(0);
-    radio->Font()->SetColor(clBlack);
-    return radio;
+    Text(parent, left, top, caption, kPlainText)->SetName(name);
 }
 
 }  // namespace
 
 void TDither7100Form::BuildLayout() {
     SetName("Dither7100Form");
-    SetCaption("DITHER");
-    SetBorderStyle(bsSingle);
-    SetBorderIcons(biSystemMenu | biMinimize);
-    SetLeft(200);
-    SetTop(120);
-    SetClientWidth(414);
-    SetClientHeight(465);
+    FixedWindow(this, "DITHER", 200, 120, 414, 465);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
     AddLabel(this, "TitleLabel", "DITHER Selections", 150, 4);
@@ -79,36 +36,39 @@ void TDither7100Form::BuildLayout() {
         const std::string n = kRowNames[i];
         const std::string k = std::to_string(i + 1);
         AddLabel(box, n + "Label", kRowLabels[i], 8, top - 14);
-        DecimalEdits[std::size_t(i)] = Edit(box, n + "Edit", "0.0", 8, top, 130);
-        FltBitBtns[std::size_t(i)] = Button(box, n + "FltBitBtn", "Enter", 142, top, 45);
+        DecimalEdits[std::size_t(i)] = Edit(box, n + "Edit", 8, top, 130, "0.0", kPlainText);
+        FltBitBtns[std::size_t(i)] = NamedButton(box, n + "FltBitBtn", {142, top, 45, 23}, "Enter", kPlainText);
         for (int b = 0; b < 4; ++b) {
             const std::string byte = "Byte" + std::to_string(b + 1);
             AddLabel(box, byte + "Label" + k, byte, 196 + 36 * b, top - 14);
-            ByteEdits[std::size_t(i)][std::size_t(b)] = Edit(box, byte + "Edit" + k, "00", 196 + 36 * b, top, 30);
+            ByteEdits[std::size_t(i)][std::size_t(b)] =
+                Edit(box, byte + "Edit" + k, 196 + 36 * b, top, 30, "00", kPlainText);
         }
-        HexBitBtns[std::size_t(i)] = Button(box, n + "HexBitBtn", "Enter", 342, top, 45);
+        HexBitBtns[std::size_t(i)] = NamedButton(box, n + "HexBitBtn", {342, top, 45, 23}, "Enter", kPlainText);
     }
 
     TGroupBox* seeds = GroupBox(this, "SeedGroupBox", {8, 300, 130, 120}, "DITHER SEEDS", kBoxTitle);
     AddLabel(seeds, "LFSR1seedLabel", "LFSR1 (hex)", 8, 18);
-    LFSR1seed = Edit(seeds, "LFSR1seed", "00", 8, 32, 40);
+    LFSR1seed = Edit(seeds, "LFSR1seed", 8, 32, 40, "00", kPlainText);
     AddLabel(seeds, "LFSR2seedLabel", "LFSR2 (hex)", 8, 62);
-    LFSR2seed = Edit(seeds, "LFSR2seed", "00", 8, 76, 40);
+    LFSR2seed = Edit(seeds, "LFSR2seed", 8, 76, 40, "00", kPlainText);
 
     TGroupBox* pdf = GroupBox(this, "PDFModeGroupBox", {144, 300, 110, 120}, "PDF MODES", kBoxTitle);
-    PDFModeQuadratureRadioButton = Radio(pdf, "PDFModeQuadratureRadioButton", "Quadratic", 20);
-    PDFModeTriangularRadioButton = Radio(pdf, "PDFModeTriangularRadioButton", "Triangular", 44);
-    PDFModeOffRadioButton = Radio(pdf, "PDFModeOffRadioButton", "OFF", 68);
+    PDFModeQuadratureRadioButton =
+        Radio(pdf, "PDFModeQuadratureRadioButton", {10, 20, 150, 17}, "Quadratic", kPlainText);
+    PDFModeTriangularRadioButton =
+        Radio(pdf, "PDFModeTriangularRadioButton", {10, 44, 150, 17}, "Triangular", kPlainText);
+    PDFModeOffRadioButton = Radio(pdf, "PDFModeOffRadioButton", {10, 68, 150, 17}, "OFF", kPlainText);
 
     TGroupBox* lsb = GroupBox(this, "LSBGroupBox", {260, 300, 146, 120}, "LSB INSERTION TOOL", kBoxTitle);
     static const char* const kSizes[5] = {"16 bit Sample Size", "18 bit Sample Size", "20 bit Sample Size",
                                           "24 bit Sample Size", "32 bit Sample Size"};
     for (int i = 0; i < 5; ++i) {
         const std::string name = "RadioButton" + std::to_string(i + 1);
-        SampleSizeRadioButtons[std::size_t(i)] = Radio(lsb, name.c_str(), kSizes[i], 18 + 20 * i);
+        SampleSizeRadioButtons[std::size_t(i)] = Radio(lsb, name, {10, 18 + 20 * i, 150, 17}, kSizes[i], kPlainText);
     }
 
-    AOKBitBtn = Button(this, "AOKBitBtn", "&OK", 60, 432, 80);
-    ApplyBitBtn = Button(this, "ApplyBitBtn", "&Apply", 166, 432, 80);
-    CancelBitBtn = Button(this, "CancelBitBtn", "&Cancel", 272, 432, 80);
+    AOKBitBtn = NamedButton(this, "AOKBitBtn", {60, 432, 80, 23}, "&OK", kPlainText);
+    ApplyBitBtn = NamedButton(this, "ApplyBitBtn", {166, 432, 80, 23}, "&Apply", kPlainText);
+    CancelBitBtn = NamedButton(this, "CancelBitBtn", {272, 432, 80, 23}, "&Cancel", kPlainText);
 }

@@ -5,52 +5,11 @@
 #include "family2/Loudness7100Unit.h"
 #include "windowkit/Layout.h"
 
-using qvn::kit::GroupBox;
-using qvn::kit::kBoldText;
-
-namespace {
-
-TEdit* Edit(TWinControl* parent, const std::string& name, int left, int top, int width) {
-    TEdit* edit = new TEdit(parent);
-    edit->SetName(name);
-    edit->SetBounds(left, top, width, 21);
-    return edit;
-}
-
-TLabel* RowLabel(TWinControl* parent, const std::string& caption, int left, int top) {
-    TLabel* label = new TLabel(parent);
-    label->SetCaption(caption);
-    label->SetLeft(left);
-    label->SetTop(top);
-    return label;
-}
-
-TBitBtn* Button(TWinControl* parent, const std::string& name, const char* caption, int left, int top,
-                int width = 45, int height = 23) {
-    TBitBtn* button = new TBitBtn(parent);
-    button->SetName(name);
-    button->SetCaption(caption);
-    button->SetBounds(left, top, width, height);
-    return button;
-}
-
-TRadioButton* Radio(TWinControl* parent, const char* name, const char* caption, int left) {
-    TRadioButton* radio = new TRadioButton(parent);
-    radio->SetName(name);
-    radio->SetCaption(caption);
-    radio->SetBounds(left, 20, 50, 17);
-    return radio;
-}
-
-}  // namespace
+using namespace qvn::kit;
 
 void TLoudness7100Form::BuildLayout() {
     SetName("Loudness7100Form");
-    SetCaption("Loudness7100Form");
-    SetBorderStyle(bsSingle);
-    SetBorderIcons(biSystemMenu | biMinimize);
-    SetClientWidth(415);
-    SetClientHeight(394);
+    FixedWindow(this, "Loudness7100Form", 415, 394);
 
     TitleLabel = new TLabel(this);
     TitleLabel->SetCaption("LOUDNESS");
@@ -58,17 +17,14 @@ void TLoudness7100Form::BuildLayout() {
     TitleLabel->Font()->SetStyle(fsBold);
 
     ChannelGroupBox = GroupBox(this, "ChannelGroupBox", {8, 24, 190, 48}, "CHANNEL SELECTION", kBoldText);
-    Ch1RadioButton = Radio(ChannelGroupBox, "Ch1RadioButton", "Ch1", 10);
-    Ch2RadioButton = Radio(ChannelGroupBox, "Ch2RadioButton", "Ch2", 70);
-    Ch3RadioButton = Radio(ChannelGroupBox, "Ch3RadioButton", "Ch3", 130);
+    Ch1RadioButton = Radio(ChannelGroupBox, "Ch1RadioButton", {10, 20, 50, 17}, "Ch1");
+    Ch2RadioButton = Radio(ChannelGroupBox, "Ch2RadioButton", {70, 20, 50, 17}, "Ch2");
+    Ch3RadioButton = Radio(ChannelGroupBox, "Ch3RadioButton", {130, 20, 50, 17}, "Ch3");
     Ch1RadioButton->SetChecked(true);
 
     FilterGroupBox = GroupBox(this, "FilterGroupBox", {206, 24, 201, 48}, "LOUDNESS FILTER", kBoldText);
-    ComboBox1 = new TComboBox(FilterGroupBox);
-    ComboBox1->SetName("ComboBox1");
-    ComboBox1->SetBounds(8, 18, 130, 21);
-    ComboBox1->SetText("Filter Set 1");
-    FilterEnterBitBtn = Button(FilterGroupBox, "FilterEnterBitBtn", "Enter", 146, 17);
+    ComboBox1 = FileList(FilterGroupBox, "ComboBox1", {8, 18, 130, 21}, "Filter Set 1");
+    FilterEnterBitBtn = NamedButton(FilterGroupBox, "FilterEnterBitBtn", SmallButtonAt(146, 17), "Enter");
 
     ParametersGroupBox = GroupBox(this, "ParametersGroupBox", {8, 78, 399, 276}, "LOUDNESS PARAMETERS", kBoldText);
     struct RowSpec {
@@ -88,29 +44,27 @@ void TLoudness7100Form::BuildLayout() {
     for (int r = 0; r < kRowCount; ++r) {
         const RowSpec& s = specs[r];
         const std::string label = s.label;
-        RowLabel(ParametersGroupBox, label, 8, s.top + 4);
-        *s.decimal = Edit(ParametersGroupBox, label + "Edit", 28, s.top, 300);
-        (*s.decimal)->SetText("0.0");
-        *s.floatEnter = Button(ParametersGroupBox, label + "FltBitBtn", "Enter", 340, s.top - 1);
+        Text(ParametersGroupBox, 8, s.top + 4, label);
+        *s.decimal = Edit(ParametersGroupBox, label + "Edit", 28, s.top, 300, "0.0");
+        *s.floatEnter = NamedButton(ParametersGroupBox, label + "FltBitBtn", SmallButtonAt(340, s.top - 1), "Enter");
         const int count = r == LO || r == O ? 8 : 4;
         for (int b = 0; b < count; ++b) {
             const int line = b / 4;
             const int left = 28 + 46 * (b % 4) + 184 * line;
             const std::string n = std::to_string(b + 1);
-            RowLabel(ParametersGroupBox, "Byte" + n, left, s.top + 24);
-            TEdit* e = Edit(ParametersGroupBox, "Byte" + std::to_string(b % 4 + 1) + "Edit" +
-                                                    std::to_string(firstSuffix[r] + line),
-                            left, s.top + 38, 33);
-            e->SetText("00");
+            Text(ParametersGroupBox, left, s.top + 24, "Byte" + n);
+            const std::string name =
+                "Byte" + std::to_string(b % 4 + 1) + "Edit" + std::to_string(firstSuffix[r] + line);
+            TEdit* e = Edit(ParametersGroupBox, name, left, s.top + 38, 33, "00");
             ByteEdits[std::size_t(r)][std::size_t(b)] = e;
         }
-        *s.hexEnter = Button(ParametersGroupBox, label + "HexBitBtn", "Enter", 340, s.top + 37);
+        *s.hexEnter = NamedButton(ParametersGroupBox, label + "HexBitBtn", SmallButtonAt(340, s.top + 37), "Enter");
     }
 
-    AOKBitBtn = Button(this, "AOKBitBtn", "&OK", 40, 362, 75, 25);
+    AOKBitBtn = NamedButton(this, "AOKBitBtn", {40, 362, 75, 25}, "&OK");
     AOKBitBtn->SetDefault(true);
-    ApplyBitBtn = Button(this, "ApplyBitBtn", "&Apply", 170, 362, 75, 25);
-    CancelBitBtn = Button(this, "CancelBitBtn", "&Cancel", 300, 362, 75, 25);
+    ApplyBitBtn = NamedButton(this, "ApplyBitBtn", {170, 362, 75, 25}, "&Apply");
+    CancelBitBtn = NamedButton(this, "CancelBitBtn", {300, 362, 75, 25}, "&Cancel");
 
     // The edits' exits and the row Enter buttons are bound by the rows.
     for (TRadioButton* r : {Ch1RadioButton, Ch2RadioButton, Ch3RadioButton})

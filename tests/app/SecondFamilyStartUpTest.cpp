@@ -11,7 +11,19 @@
 #include "drivers/EPROMUnit.h"
 #include "drivers/ZVA7100.h"
 #include "drivers/ZVA7116.h"
+#include "family2/BQ7100Unit.h"
+#include "family2/BalanceForms.h"
+#include "family2/DRCE7100Unit.h"
+#include "family2/DebugFormUnit.h"
+#include "family2/DelayForms.h"
+#include "family2/DemoFormUnit.h"
+#include "family2/Dither7100Unit.h"
 #include "family2/GainNodeTable.h"
+#include "family2/Loudness7100Unit.h"
+#include "family2/SAView.h"
+#include "family2/SpectrumAnalyzerUnit.h"
+#include "family2/Tone7100Unit.h"
+#include "family2/Vol7100Unit.h"
 #include "family2/ZOP7116_48k_6ChBlock.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -326,6 +338,7 @@ TEST_F(SecondFamily, ResetRedrawsTheNodeGlyphsOfEveryPageFromItsMap) {
     setWord(1, onPage1, {0x00, 0x40, 0x00, 0x00});
     setWord(1, onPage2, {0x00, 0x80, 0x00, 0x00});
     board.Clear();
+    qvn::testing::ClearShownMessages();
 
     ASSERT_TRUE(Click(QV_MAIN->ResetButton));
     EXPECT_TRUE(SamePicture(*button(0, onPage1)->Glyph(), green));
@@ -335,7 +348,153 @@ TEST_F(SecondFamily, ResetRedrawsTheNodeGlyphsOfEveryPageFromItsMap) {
     EXPECT_TRUE(SamePicture(*button(1, onPage2)->Glyph(), green));
     EXPECT_TRUE(SamePicture(*button(1, onPage2 + 1)->Glyph(), red));
     EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "Ready");
-    EXPECT_TRUE(Messages().empty());
+    // Only the demo panel's lists, which find no files here, say anything.
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"No FX71 Files Exist", "No EQ71 Files Exist"}));
+}
+
+// ------------------------------------------------------- driver's windows
+
+// One window of the model-7100 driver: the global of its class, the
+// driver's own, a window of the class made as the start-up one is (the
+// place it starts from), and the second chip address it was given.
+struct DriverWindow {
+    std::string name;
+    TForm* global;
+    TForm* own;
+    std::unique_ptr<TForm> startUp;
+    bool cascaded = true;
+    int secondAddress = -1;  // -1: the class keeps none
+};
+
+template <class T>
+DriverWindow Row(const char* name, T* global, T* own, bool cascaded = true) {
+    DriverWindow w{name, global, own, std::make_unique<T>(), cascaded};
+    if constexpr (std::is_base_of_v<TDevice7100Form, T>) {
+        if (own) w.secondAddress = own->Address(1);
+    } else if constexpr (std::is_base_of_v<qvn::family2::TSpectrumView, T>) {
+        if (own) w.secondAddress = own->SecondChipAddress;
+    }
+    return w;
+}
+
+std::vector<DriverWindow> DriverWindows(const TZVA7100& d) {
+    const TZVA7100Windows& w = d.Windows;
+    std::vector<DriverWindow> rows;
+    rows.push_back(Row("bass", Bass7100Form, w.Bass));
+    rows.push_back(Row("twelve biquads", BQ12_7100Form, w.BQ12));
+    rows.push_back(Row("four biquads", BQ4_7100Form, w.BQ4));
+    rows.push_back(Row("debug", DebugForm, w.Debug));
+    // Not the global: that one keeps the demo mode.
+    rows.push_back(Row<TDemoForm>("demo panel", d.DemoForm, d.DemoForm));
+    rows.push_back(Row("dither", Dither7100Form, w.Dither));
+    rows.push_back(Row("DRC", DRCE7100Form, w.DRCE));
+    rows.push_back(Row("loudness", Loudness7100Form, w.Loudness));
+    rows.push_back(Row("spectrum settings", SpectrumAnalyzerForm, w.SpectrumAnalyzer));
+    rows.push_back(Row("left and right view", SA_LR_Form, w.SA_LR, false));
+    rows.push_back(Row("VU view", SA_VUForm, w.SA_VU, false));
+    rows.push_back(Row("ten-band view", SA10Form, w.SA10, false));
+    rows.push_back(Row("three-channel balance", ThreeChBalanceForm, w.ThreeChBalance));
+    rows.push_back(Row("three-channel delay", ThreeChDelayForm, w.ThreeChDelay));
+    rows.push_back(Row("treble", Treble7100Form, w.Treble));
+    rows.push_back(Row("volume", Vol7100Form, w.Vol));
+    return rows;
+}
+
+void ExpectWindowsOfTheDriver(const TZVA7100& d, int offset, int secondAddress) {
+    for (const DriverWindow& w : DriverWindows(d)) {
+        SCOPED_TRACE(w.name);
+        ASSERT_NE(w.own, nullptr);
+        EXPECT_EQ(w.global, w.own);
+        EXPECT_FALSE(w.own->Visible());
+        if (w.cascaded) {
+            EXPECT_EQ(w.own->Caption(), "ZVA7103 Control");
+            EXPECT_EQ(w.own->Left(), w.startUp->Left() + offset);
+            EXPECT_EQ(w.own->Top(), w.startUp->Top() + offset);
+        } else {
+            EXPECT_EQ(w.own->Caption(), w.startUp->Caption());
+            EXPECT_EQ(w.own->Left(), w.startUp->Left());
+            EXPECT_EQ(w.own->Top(), w.startUp->Top());
+        }
+        if (w.secondAddress >= 0) {
+            EXPECT_EQ(w.secondAddress, secondAddress);
+        }
+    }
+}
+
+TEST_F(SecondFamily, OneChipGetsTheOneChipWindowsAndNoSixChannelOnes) {
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Bypass), -1);
+    auto* d = dynamic_cast<TZVA7100*>(Device[0]);
+    ASSERT_NE(d, nullptr);
+    ExpectWindowsOfTheDriver(*d, 0, 0);
+    EXPECT_EQ(d->Windows.SixChBalance, nullptr);
+    EXPECT_EQ(d->Windows.SixChDelay, nullptr);
+    // The start-up ones stay the globals.
+    EXPECT_NE(SixChBalanceForm, nullptr);
+    EXPECT_NE(SixChDelayForm, nullptr);
+    EXPECT_EQ(d->Windows.ThreeChDelay->DeviceIndex, 0);
+    EXPECT_NE(d->DemoForm, DemoForm);
+    EXPECT_EQ(d->Windows.ThreeChBalance->DemoPanel, d->DemoForm);
+}
+
+TEST_F(SecondFamily, ChipsAfterAFirstFamilyChipGetTwoChipWindowsMovedAndNoReset) {
+    ScopedFakeDrivers fakes(events);
+    board.AddChip(0x36);
+    board.AddChip(0x3A);
+    board.AddChip(0x68);
+    board.AddChip(0x6A);
+    scratch.Write("default.demo", "CFG1 SMALL.cfg\r\nMVol -10\r\n");
+    scratch.Write("SMALL.cfg", "X00 \r\n01 02 03 04 \r\n");
+    ASSERT_EQ(Start(Chip("ZVA7001", "36", "L") + Chip("ZVA7100", "68") + Chip("ZVA7002", "3A", "R") +
+                    Chip("ZVA7100", "6A") + NoBypass),
+              -1);
+    auto* d = dynamic_cast<TZVA7100*>(Device[1]);
+    ASSERT_NE(d, nullptr);
+    ExpectWindowsOfTheDriver(*d, 20, 0x6A);
+    std::vector<DriverWindow> six;
+    six.push_back(Row("six-channel balance", SixChBalanceForm, d->Windows.SixChBalance));
+    six.push_back(Row("six-channel delay", SixChDelayForm, d->Windows.SixChDelay));
+    for (const DriverWindow& w : six) {
+        SCOPED_TRACE(w.name);
+        ASSERT_NE(w.own, nullptr);
+        EXPECT_EQ(w.global, w.own);
+        EXPECT_FALSE(w.own->Visible());
+        EXPECT_EQ(w.own->Caption(), "ZVA7103 Control");
+        EXPECT_EQ(w.own->Left(), w.startUp->Left() + 20);
+        EXPECT_EQ(w.own->Top(), w.startUp->Top() + 20);
+    }
+    EXPECT_EQ(d->Windows.SixChBalance->Address2, 0x6A);
+    EXPECT_EQ(d->DemoForm->Address2, 0x6A);
+    EXPECT_EQ(d->Windows.SixChBalance->DemoPanel, d->DemoForm);
+    EXPECT_EQ(d->Windows.ThreeChBalance->DemoPanel, d->DemoForm);
+    EXPECT_EQ(d->Windows.ThreeChDelay->DeviceIndex, 1);
+    // Neither the start nor Reset touches the board's reset line or sends
+    // a demo: that is for the driver of the board's first chip.
+    const auto resetPulses = [this] {
+        return std::count_if(board.DataWrites().begin(), board.DataWrites().end(),
+                             [](std::uint8_t v) { return (v & 0x04) != 0; });
+    };
+    EXPECT_EQ(resetPulses(), 0);
+    EXPECT_TRUE(board.WriteFrames().empty());
+    board.Clear();
+    QV_MAIN->Show();
+    ASSERT_TRUE(Click(QV_MAIN->ResetButton));
+    EXPECT_EQ(resetPulses(), 1);  // the main window's own
+    EXPECT_TRUE(board.WriteFrames().empty());
+}
+
+TEST_F(SecondFamily, DebugModeShowsTheDriversDebugWindowAndCloseWindowsHidesIt) {
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Bypass), -1);
+    QV_MAIN->Show();
+    auto* d = dynamic_cast<TZVA7100*>(Device[0]);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(Click(DebugModeButton[0]));
+    EXPECT_TRUE(d->Windows.Debug->Visible());
+    EXPECT_TRUE(d->Windows.Debug->Active());
+    QV_MAIN->Show();
+    ASSERT_TRUE(Click(DebugModeButton[0]));  // visible: to the front
+    EXPECT_TRUE(d->Windows.Debug->Active());
+    d->CloseWindows();
+    EXPECT_FALSE(d->Windows.Debug->Visible());
 }
 
 // ------------------------------------------------------------ EEPROM image
@@ -406,7 +565,25 @@ TEST_F(SecondFamily, StartUpsRepeatedInOneProcessLeaveNothingBehind) {
         QV_MAIN->Show();
         ASSERT_TRUE(Click(DetailGUIButton[0]));
         EXPECT_TRUE(BlockForm7116[0]->Visible());
+        auto* d = dynamic_cast<TZVA7100*>(Device[1]);
+        ASSERT_NE(d, nullptr);
+        const TForm* vol = d->Windows.Vol;
+        const TForm* debug = d->Windows.Debug;
+        ASSERT_TRUE(Click(DebugModeButton[1]));
+        EXPECT_TRUE(d->Windows.Debug->Visible());
         ASSERT_TRUE(Click(QV_MAIN->ExitButton));
+        // The globals are the start-up windows again: whatever still uses
+        // them reaches a live window.
+        EXPECT_NE(Vol7100Form, vol);
+        EXPECT_NE(DebugForm, debug);
+        for (TForm* global : std::initializer_list<TForm*>{
+                 Vol7100Form, Bass7100Form, Treble7100Form, BQ12_7100Form, BQ4_7100Form, DebugForm, Dither7100Form,
+                 DRCE7100Form, Loudness7100Form, SpectrumAnalyzerForm, SA_LR_Form, SA_VUForm, SA10Form,
+                 SixChBalanceForm, SixChDelayForm, ThreeChBalanceForm, ThreeChDelayForm}) {
+            ASSERT_NE(global, nullptr);
+            EXPECT_NE(global->Caption(), "ZVA7103 Control");
+            EXPECT_FALSE(global->Visible());
+        }
         // What the process end does, so that the next run starts afresh.
         qvn::app::DestroyGlobalWindows();
         ClearDeviceTable();

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "bus/BusStatus.h"
 #include "family2/BQ7100Unit.h"
 #include "family2/ZOPPageFixture.h"
 #include "platform/components/Testing.h"
@@ -154,6 +156,31 @@ TEST_F(BiquadWindows, WithoutFilesTheBoxesKeepTheirTextAndLoadWritesTheMapUnchan
     EXPECT_EQ(Writes()[0].size(), 2u + 80u);
     EXPECT_EQ(Writes()[0][1], 0x34);
     EXPECT_EQ(Image(*ConfigDataForms[0]), before);
+}
+
+// A failure inside the load (here the status line cannot take the report of
+// a missing file) hides the window and shows the low-resources warning; the
+// group still goes out from the map as it is.
+TEST_F(BiquadWindows, AFailingLoadHidesTheWindowAndWarns) {
+    for (TBiquadGroupForm* window : {static_cast<TBiquadGroupForm*>(bq4.get()),
+                                     static_cast<TBiquadGroupForm*>(bq12.get())}) {
+        SCOPED_TRACE(window->Caption());
+        window->Show();
+        bench.ClearWrites();
+        const int warnings = bench.host.warnings;
+        const Bytes before = Image(*ConfigDataForms[0]);
+        window->ComboBoxes[1]->SetText("MISSING.EQ710X");
+        const qvn::bus::StatusSink previous =
+            qvn::bus::SetStatusSink([](const std::string&, bool) { throw std::bad_alloc(); });
+        const bool clicked = Click(window->LoadBitBtns[1]);
+        qvn::bus::SetStatusSink(previous);
+        ASSERT_TRUE(clicked);
+        EXPECT_FALSE(window->Visible());
+        EXPECT_EQ(bench.host.warnings, warnings + 1);
+        ASSERT_EQ(Writes().size(), 1u);
+        EXPECT_EQ(Writes()[0][1], window == bq4.get() ? 0x3C : 0x5B);
+        EXPECT_EQ(Image(*ConfigDataForms[0]), before);
+    }
 }
 
 TEST_F(BiquadWindows, EveryBQ4ButtonOfAPageActsOnThatPagesChip) {

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/DeviceTable.h"
+#include "bus/BusStatus.h"
 #include "family2/DRCE7100Unit.h"
+#include "family2/GainNodeTable.h"
+#include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
+#include "family2/ZOPPageDiagram.h"
 #include "family2/ZOPPageFixture.h"
 #include "platform/components/Testing.h"
 #include "platform/system/Files.h"
@@ -39,6 +45,19 @@ std::vector<std::string> Texts(const std::array<TEdit*, 4>& edits) {
 Bytes Register(int map, std::uint8_t sub, int size) {
     const std::uint8_t* p = ConfigDataForms[std::size_t(map)]->EntryAddress(sub);
     return Bytes(p, p + 1 + size);
+}
+
+// The block's one transfer as the map holds it: the first subaddress, then
+// the data bytes of the five registers (energy, curves T, K, O, attack and
+// decay).
+Bytes BlockFrame(int map, std::uint8_t start) {
+    Bytes out{kChip1, start};
+    const int sizes[5] = {8, 16, 12, 16, 16};
+    for (int k = 0; k < 5; ++k) {
+        const Bytes r = Register(map, std::uint8_t(start + k), sizes[k]);
+        out.insert(out.end(), r.begin() + 1, r.end());
+    }
+    return out;
 }
 
 class DRC : public ::testing::Test {
@@ -187,6 +206,123 @@ TEST_F(DRC, PageTwoDRCButtonsOpenTheWindowOnTheirChipAndBlock) {
     ASSERT_TRUE(ui::Click(ZOPPage2[1]->DRCButtons[0]));
     EXPECT_TRUE(window->Ch1and2RadioButton->Checked());
     EXPECT_FALSE(window->Ch3RadioButton->Checked());
+}
+
+}  // namespace
+
+namespace {
+
+// A text that is no number in an alpha edit or a calculator edit stops the
+// click that takes the focus from it with the library's conversion error:
+// nothing is sent and no edit of the window changes.
+TEST_F(DRC, TextThatIsNoNumberStopsApplyWithTheConversionError) {
+    const std::uint8_t energy[9] = {0xB1, 0x00, 0x40, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00};
+    for (TEdit* TDRCE7100Form::*edit : {&TDRCE7100Form::EnergyAlpha, &TDRCE7100Form::AttackAlpha,
+                                        &TDRCE7100Form::DecayAlpha, &TDRCE7100Form::TimeConstantEdit,
+                                        &TDRCE7100Form::SampleRateEdit}) {
+        ConfigDataForms[0]->StoreRegister(0xB1, energy);
+        Open(0, 1);
+        SCOPED_TRACE(((*window).*edit)->Name());
+        std::vector<std::string> before;
+        for (const auto& row : window->ByteEdits)
+            for (TEdit* e : row) before.push_back(e->Text());
+        ui::ClearShownMessages();
+        ASSERT_TRUE(ui::Type((*window).*edit, "abc"));
+        ASSERT_TRUE(ui::Click(window->ApplyBitBtn));
+        ASSERT_EQ(ui::ShownMessages().size(), 1u);
+        EXPECT_EQ(ui::ShownMessages()[0].text, "'abc' is not a valid floating point value.");
+        EXPECT_TRUE(bench.Writes().empty());
+        EXPECT_TRUE(window->Visible());
+        std::vector<std::string> after;
+        for (const auto& row : window->ByteEdits)
+            for (TEdit* e : row) after.push_back(e->Text());
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(window->AlphaEdit->Text(), "0.0206178186687599");
+        // Put right, the same click goes through.
+        ASSERT_TRUE(ui::Type((*window).*edit, "1"));
+        ASSERT_TRUE(ui::Click(window->ApplyBitBtn));
+        EXPECT_EQ(bench.Writes().size(), 5u);
+    }
+}
+
+TEST_F(DRC, CalculatorThroughTheWindowAndAZeroRateGivesOne) {
+    Open(0, 1);
+    ASSERT_TRUE(ui::Type(window->TimeConstantEdit, "10"));
+    ASSERT_TRUE(ui::Click(window->TimeConstantEnterBitBtn));
+    EXPECT_EQ(window->AlphaEdit->Text(), "0.00208116470070074");
+    // A zero rate is taken as 1 Hz (the edit shows it): 1 - exp(-100) is 1
+    // in double precision, a full coefficient with a zero complement.
+    ASSERT_TRUE(ui::Type(window->SampleRateEdit, "0"));
+    ASSERT_TRUE(ui::Click(window->DecayAlphaBitBtn));  // leaving the rate runs the calculator first
+    EXPECT_EQ(window->SampleRateEdit->Text(), "1");
+    EXPECT_EQ(window->TimeConstantEdit->Text(), "10");
+    EXPECT_EQ(window->AlphaEdit->Text(), "1");
+    EXPECT_EQ(window->DecayAlpha->Text(), "1");
+    EXPECT_EQ(Texts(window->ByteEdits[4]), (std::vector<std::string>{"00", "80", "00", "00"}));
+    EXPECT_EQ(window->OneMinusDecayAlpha->Text(), "0");
+    EXPECT_EQ(Texts(window->ByteEdits[5]), (std::vector<std::string>{"00", "00", "00", "00"}));
+    EXPECT_TRUE(bench.Writes().empty()) << "the calculator sends nothing";
+}
+
+TEST_F(DRC, WithoutCurveFilesTheListSaysSoAndEnterWritesTheMapUnchanged) {
+    for (const auto& e : std::filesystem::directory_iterator(bench.dir.Path()))
+        if (qvn::sys::WildcardMatch("*.DR710X", e.path().filename().string())) std::filesystem::remove(e.path());
+    ui::ClearShownMessages();
+    // The first opening refreshes the list twice: once for the chip, once
+    // more when the block's radio button becomes checked.
+    Open(0, 1);
+    ASSERT_EQ(ui::ShownMessages().size(), 2u);
+    for (const ui::ShownMessage& m : ui::ShownMessages()) EXPECT_EQ(m.text, "No DR710X Files Exist");
+    EXPECT_EQ(window->ComboBox1->Text(), "Filter Set 1");
+
+    const Bytes block = BlockFrame(0, 0xB1);
+    ASSERT_TRUE(ui::Click(window->FilterEnterBitBtn));
+    EXPECT_EQ(bench.status.texts.back(), "Error: Filter Set 1");
+    EXPECT_EQ(bench.Writes(), std::vector<Bytes>{block});
+}
+
+// A failure inside the load (here the status line cannot take the report of
+// a missing file) hides the window and shows the low-resources warning; the
+// block still goes out from the map as it is.
+TEST_F(DRC, AFailingCurveLoadHidesTheWindowAndWarns) {
+    Open(0, 3);
+    window->ComboBox1->SetText("MISSING.DR710X");
+    const Bytes block = BlockFrame(0, 0xB6);
+    const qvn::bus::StatusSink previous =
+        qvn::bus::SetStatusSink([](const std::string&, bool) { throw std::bad_alloc(); });
+    const bool clicked = ui::Click(window->FilterEnterBitBtn);
+    qvn::bus::SetStatusSink(previous);
+    ASSERT_TRUE(clicked);
+    EXPECT_FALSE(window->Visible());
+    EXPECT_EQ(bench.host.warnings, 1);
+    EXPECT_EQ(bench.Writes(), std::vector<Bytes>{block});
+}
+
+// Enter and Apply redraw both pages' node glyphs from the chip's map.
+TEST_F(DRC, EnterAndApplyRefreshTheChipsPageGlyphs) {
+    using qvn::family2::kGainNodeTable;
+    const int rows[2] = {0, qvn::family2::kPage1NodeCount};  // the first node of page 1 and of page 2
+    auto glyph = [](int row) {
+        TZOPPage* page = kGainNodeTable[std::size_t(row)].Page == 1 ? static_cast<TZOPPage*>(ZOPPage1[0])
+                                                                     : static_cast<TZOPPage*>(ZOPPage2[0]);
+        return page->NodeButton(row)->Glyph()->Canvas()->Pixels(6, 1);
+    };
+    Open(0, 1);
+    const struct {
+        TBitBtn* TDRCE7100Form::*button;
+        const char* gain;
+        TColor colour;
+    } cases[] = {{&TDRCE7100Form::FilterEnterBitBtn, "1", qvn::family2::kGlyphOne},
+                 {&TDRCE7100Form::ApplyBitBtn, "0.5", qvn::family2::kGlyphOther},
+                 {&TDRCE7100Form::FilterEnterBitBtn, "0", qvn::family2::kGlyphZero}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gain);
+        for (int row : rows)
+            qvn::family2::SetGainOfNode(*ConfigDataForms[0], kGainNodeTable[std::size_t(row)], c.gain);
+        for (int row : rows) ASSERT_NE(glyph(row), c.colour) << "not redrawn yet";
+        ASSERT_TRUE(ui::Click(window.get()->*c.button));
+        for (int row : rows) EXPECT_EQ(glyph(row), c.colour) << row;
+    }
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/DeviceTable.h"
+#include "bus/I2CBusMaster.h"
 #include "family2/Dither7100Unit.h"
 #include "family2/GainNodeTable.h"
 #include "family2/ZOPPageDiagram.h"
@@ -43,10 +45,10 @@ class DitherWindow : public ::testing::Test {
 protected:
     DitherWindow() {
         qvn::testing::ResetSeams();
-        qvn::test::SimChip& chip = bus.board.AddChip(kChip);
+        chip = &bus.board.AddChip(kChip);
         // The chip keeps the seeds, so their read-back agrees at once.
-        chip.readSource = [&chip](int index) -> std::uint8_t {
-            for (auto w = chip.writes.rbegin(); w != chip.writes.rend(); ++w)
+        chip->readSource = [c = chip](int index) -> std::uint8_t {
+            for (auto w = c->writes.rbegin(); w != c->writes.rend(); ++w)
                 if (w->size() == 5 && (*w)[0] == 0xC7) return (*w)[std::size_t(index)];
             return 0;
         };
@@ -80,6 +82,7 @@ protected:
 
     qvn::test::SimBus bus;
     qvn::test::RecordingHost host;
+    qvn::test::SimChip* chip = nullptr;
     TConfigData7100Form map{kChip};
     std::unique_ptr<TDither7100Form> form;
 };
@@ -209,6 +212,25 @@ TEST_F(DitherWindow, StoredWordsComeBackCanonicalAndAreSentSo) {
         EXPECT_EQ(Sent(), ApplyFrames(sentMix, {0, 0, 0, 0}, c.canonical, c.canonical, c.canonical));
         EXPECT_EQ(Data(0x80, 4), c.canonical);
     }
+}
+
+// A failure while sending (here a refused transfer whose report cannot be
+// made) hides the window and shows the low-resources warning, on Apply and
+// on an opening; the rest of the sends are dropped.
+TEST_F(DitherWindow, AFailureWhileSendingHidesTheWindowAndWarns) {
+    chip->refuseAddress = true;
+    const TI2CBusMaster::TransferFailureHook previous =
+        TI2CBusMaster::SetTransferFailureHook([] { throw std::bad_alloc(); });
+    const bool clicked = qvn::testing::Click(form->ApplyBitBtn);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(host.warnings, 1);
+    form->OpenFor(kPosition, "2nd 7100 Page 2");
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(host.warnings, 2);
+    TI2CBusMaster::SetTransferFailureHook(previous);
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(bus.board.Transfers().size(), 2u) << "each stops at its first transfer";
+    EXPECT_EQ(map.Changed(), 0);
 }
 
 TEST(DitherPageButtons, EachDitherButtonOpensTheWindowOnItsChipAndSendsIt) {

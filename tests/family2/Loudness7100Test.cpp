@@ -4,6 +4,7 @@
 // buttons that open it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -64,6 +65,12 @@ protected:
         window->SelectChannel(channel);
         window->Show();
         bench.ClearWrites();
+    }
+    // The sample folder's own loudness files, but for those named.
+    void RemoveFilterFilesBut(const std::vector<std::string>& keep) {
+        for (const std::string& name : qvn::sys::FindFiles("*.LD710X", 50, bench.dir.Path().string()))
+            if (std::find(keep.begin(), keep.end(), name) == keep.end())
+                std::filesystem::remove(bench.dir.Path() / name);
     }
     void TypeBytes(int row, const std::vector<std::string>& texts) {
         for (std::size_t i = 0; i < texts.size(); ++i)
@@ -169,6 +176,7 @@ TEST_F(Loudness, ChoosingAChannelReloadsAllFourRowsFromTheMap) {
 
 TEST_F(Loudness, EnterLoadsTheFilterIntoThisChipsMapOnlyAndSendsIt) {
     const std::vector<std::uint8_t> otherBefore = RegisterImage(*ConfigDataForms[1]);
+    RemoveFilterFilesBut({"BOOST.ld710x", "FLAT.LD710X"});
     Open(0, 2);
     EXPECT_EQ(window->FilterFiles(), (std::vector<std::string>{"BOOST.LD710X", "FLAT.LD710X"}));
     EXPECT_EQ(window->ComboBox1->Text(), "BOOST.LD710X");
@@ -183,8 +191,7 @@ TEST_F(Loudness, EnterLoadsTheFilterIntoThisChipsMapOnlyAndSendsIt) {
 }
 
 TEST_F(Loudness, WithoutFilterFilesEnterReportsTheNameAndSendsTheFilterAsItWas) {
-    std::filesystem::remove(bench.dir.Path() / "BOOST.ld710x");
-    std::filesystem::remove(bench.dir.Path() / "FLAT.LD710X");
+    RemoveFilterFilesBut({});
     Open(1, 1);
     ASSERT_FALSE(ui::ShownMessages().empty());
     EXPECT_EQ(ui::ShownMessages().back().text, "No LD710X Files Exist");

@@ -33,8 +33,8 @@ TEST(SpectrumLevel, EightCountsAStepBetweenTheFloorAndTheCeiling) {
 
 constexpr std::uint8_t kChip = 0x68;
 
-// The tool up with one second-family chip at position 0, and the three
-// views made for it as the globals the timer refreshes.
+// The tool up with one second-family chip at position 0; its driver's three
+// views are the globals the timer refreshes.
 class SpectrumViews : public AppFixture {
 protected:
     void SetUp() override {
@@ -42,12 +42,10 @@ protected:
         chip = &board.AddChip(kChip);
         ASSERT_EQ(Start(Chip("ZVA7100", "68") + NoBypass), -1);
         ASSERT_NE(ConfigDataForms[0], nullptr);
-        delete SA10Form;
-        delete SA_LR_Form;
-        delete SA_VUForm;
-        SA10Form = new TSA10Form(kChip, nullptr, 0);
-        SA_LR_Form = new TSA_LR_Form(kChip, nullptr, 0);
-        SA_VUForm = new TSA_VUForm(kChip, nullptr, 0);
+        for (TSpectrumView* view : {View(0), View(1), View(2)}) {
+            ASSERT_EQ(view->ChipAddress, kChip);
+            ASSERT_EQ(view->DeviceIndex, 0);
+        }
         QV_MAIN->SATimer->SetEnabled(true);
         board.Clear();
     }

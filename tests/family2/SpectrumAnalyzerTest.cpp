@@ -148,5 +148,34 @@ TEST_F(SpectrumAnalyzer, PageTwoButtonOpensTheWindowForItsChipKeepingTheAsaEdits
     EXPECT_EQ(window->EnergyAlpha->Text(), "0.25");
 }
 
+// A text that is no number in the ASA edit or a calculator edit stops the
+// click that takes the focus from it with the library's conversion error:
+// OK neither sends nor hides, and the ASA row keeps its bytes.
+TEST_F(SpectrumAnalyzer, TextThatIsNoNumberStopsOkWithTheConversionError) {
+    scratch.Write("CURVE.CFG", "X01 01 02 03 04\n");
+    for (TEdit* TSpectrumAnalyzerForm::*edit : {&TSpectrumAnalyzerForm::EnergyAlpha,
+                                                &TSpectrumAnalyzerForm::TimeConstantEdit,
+                                                &TSpectrumAnalyzerForm::SampleRateEdit}) {
+        Open();
+        SCOPED_TRACE(((*window).*edit)->Name());
+        ASSERT_TRUE(ui::Type(window->EnergyAlpha, "0.5"));
+        ASSERT_TRUE(ui::Click(window->OneMinusEnergyAlpha));
+        ui::ClearShownMessages();
+        ASSERT_TRUE(ui::Type((*window).*edit, "1,5"));
+        ASSERT_TRUE(ui::Click(window->AOKBitBtn));
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"'1,5' is not a valid floating point value."}));
+        EXPECT_TRUE(Frames().empty());
+        EXPECT_TRUE(window->Visible());
+        EXPECT_EQ(Bytes4(window->AsaBytes), "00 40 00 00");
+        EXPECT_EQ(Bytes4(window->OneMinusBytes), "00 40 00 00");
+        EXPECT_EQ(window->AlphaEdit->Text(), "0.0206178186687599");
+        ASSERT_TRUE(ui::Type((*window).*edit, "1"));
+        ASSERT_TRUE(ui::Click(window->AOKBitBtn));
+        EXPECT_FALSE(window->Visible());
+        ASSERT_FALSE(Frames().empty());
+        EXPECT_EQ(Frames().back()[1], 0xBB);
+    }
+}
+
 }  // namespace
 }  // namespace qvn::test

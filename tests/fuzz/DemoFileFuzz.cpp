@@ -1,6 +1,7 @@
 // The demo and list file reader: any bytes give only names without blanks
 // or line ends, positions within their bars, and at most the actions of the
 // lines the file has.
+// seeds: *.demo *.EQ71 *.FX71 *.dr71
 #include <string>
 
 #include "family2/DemoFiles.h"

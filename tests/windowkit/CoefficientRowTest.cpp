@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/Conversions.h"
 #include "platform/components/Testing.h"
 #include "windowkit/CoefficientRow.h"
 
@@ -54,6 +55,24 @@ public:
     TCoefficientRowControls c;
     TEdit* Elsewhere = nullptr;
     std::unique_ptr<TCoefficientRow> row;
+};
+
+// A row with a complement row that shows 1 - x, as the DRC and spectrum
+// windows pair them; the complement is filled by its row only.
+struct ComplementPair {
+    explicit ComplementPair(TCoefficientRowOptions options)
+        : complement(Filled()), alpha(Completed(options, complement)) {}
+    static TCoefficientRowOptions Filled() {
+        TCoefficientRowOptions o;
+        o.ConvertOnExit = false;
+        return o;
+    }
+    static TCoefficientRowOptions Completed(TCoefficientRowOptions o, RowHost& complement) {
+        o.Complement = complement.row.get();
+        return o;
+    }
+    RowHost complement;
+    RowHost alpha;
 };
 
 TCoefficientRowOptions GainEditorRow() {
@@ -235,13 +254,9 @@ TEST(CoefficientRow, EightByteRowsCarryTheWideWord) {
 
 TEST(CoefficientRow, ComplementRowShowsOneMinusTheNumber) {
     qvn::testing::ResetSeams();
-    TCoefficientRowOptions filled;
-    filled.ConvertOnExit = false;
-    RowHost complement(filled);
     TCoefficientRowOptions o;
     o.CanonicalAfterHex = true;
-    o.Complement = complement.row.get();
-    RowHost alpha(o);
+    ComplementPair pair(o);
     const struct {
         const char* text;
         const char* bytes;
@@ -254,17 +269,54 @@ TEST(CoefficientRow, ComplementRowShowsOneMinusTheNumber) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
-        alpha.c.Decimal->SetText(k.text);
-        alpha.row->DecimalToBytes();
-        EXPECT_EQ(alpha.Bytes(), k.bytes);
-        EXPECT_EQ(complement.c.Decimal->Text(), k.oneMinus);
-        EXPECT_EQ(complement.Bytes(), k.oneMinusBytes);
+        pair.alpha.c.Decimal->SetText(k.text);
+        pair.alpha.row->DecimalToBytes();
+        EXPECT_EQ(pair.alpha.Bytes(), k.bytes);
+        EXPECT_EQ(pair.complement.c.Decimal->Text(), k.oneMinus);
+        EXPECT_EQ(pair.complement.Bytes(), k.oneMinusBytes);
     }
     // Bytes to decimal recomputes the complement from the word.
-    alpha.SetBytes({"00", "40", "00", "00"});
-    alpha.row->BytesToDecimal();
-    EXPECT_EQ(complement.c.Decimal->Text(), "0.5");
-    EXPECT_EQ(complement.Bytes(), "00 40 00 00");
+    pair.alpha.SetBytes({"00", "40", "00", "00"});
+    pair.alpha.row->BytesToDecimal();
+    EXPECT_EQ(pair.complement.c.Decimal->Text(), "0.5");
+    EXPECT_EQ(pair.complement.Bytes(), "00 40 00 00");
+}
+
+// A strict row refuses a text that is no number with the library's
+// conversion error before any edit changes; what it takes it encodes as the
+// lenient row does.
+TEST(CoefficientRow, StrictRowRefusesTextThatIsNoNumber) {
+    qvn::testing::ResetSeams();
+    TCoefficientRowOptions o;
+    o.Strict = true;
+    ComplementPair pair(o);
+    for (const char* text : {"abc", "", "1,5", "0.5x", "inf", "0x1p3"}) {
+        SCOPED_TRACE(text);
+        pair.alpha.SetBytes({"00", "40", "00", "00"});
+        pair.complement.c.Decimal->SetText("0.5");
+        pair.alpha.c.Decimal->SetText(text);
+        EXPECT_THROW(pair.alpha.row->DecimalToBytes(), EConvertError);
+        EXPECT_EQ(pair.alpha.Bytes(), "00 40 00 00");
+        EXPECT_EQ(pair.complement.c.Decimal->Text(), "0.5");
+    }
+    const struct {
+        const char* text;
+        const char* bytes;
+    } taken[] = {{" 2E-1 ", "00 19 99 99"}, {"-.5", "ff c0 00 00"}, {"1e30", "07 ff ff ff"}};
+    for (const auto& k : taken) {
+        SCOPED_TRACE(k.text);
+        pair.alpha.c.Decimal->SetText(k.text);
+        pair.alpha.row->DecimalToBytes();
+        EXPECT_EQ(pair.alpha.Bytes(), k.bytes);
+    }
+    // Leaving the edit shows the error, and the row stays as it was.
+    pair.alpha.SetBytes({"00", "40", "00", "00"});
+    ASSERT_TRUE(qvn::testing::Type(pair.alpha.c.Decimal, "abc"));
+    ASSERT_TRUE(qvn::testing::Click(pair.alpha.Elsewhere));
+    ASSERT_EQ(qvn::testing::ShownMessages().size(), 1u);
+    EXPECT_EQ(qvn::testing::ShownMessages()[0].text, "'abc' is not a valid floating point value.");
+    EXPECT_EQ(pair.alpha.Bytes(), "00 40 00 00");
+    qvn::testing::ResetSeams();
 }
 
 }  // namespace
