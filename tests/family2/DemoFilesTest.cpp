@@ -6,58 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "family2/DemoActionsFixture.h"
 #include "family2/DemoFiles.h"
 #include "support/OddFiles.h"
 #include "support/ScratchDir.h"
 
-using qvn::family2::TDemoTrim;
+using qvn::test::RecordingDemoActions;
 
 namespace {
 
 enum class Mode { Three, Six };
-
-const char* TrimName(TDemoTrim trim) {
-    switch (trim) {
-        case TDemoTrim::ThreeLeftFront: return "3LF";
-        case TDemoTrim::ThreeRightFront: return "3RF";
-        case TDemoTrim::ThreeSubWoofer: return "3SW";
-        case TDemoTrim::SixLeftFront: return "6LF";
-        case TDemoTrim::SixRightFront: return "6RF";
-        case TDemoTrim::SixCenter: return "6C";
-        case TDemoTrim::SixLeftRear: return "6LR";
-        case TDemoTrim::SixRightRear: return "6RR";
-        case TDemoTrim::SixSubWoofer: return "6SW";
-    }
-    return "?";
-}
-
-// Records every action as one line of text. A list file named by a demo file
-// is read at once, as the panel does, so its lines land in their place.
-class RecordingActions : public qvn::family2::TDemoFileActions {
-public:
-    explicit RecordingActions(Mode mode = Mode::Three) : mode_(mode) {}
-    bool ThreeChannelMode() const override { return mode_ == Mode::Three; }
-    bool SixChannelMode() const override { return mode_ == Mode::Six; }
-    void LoadConfigDev1(const std::string& name) override { calls.push_back("DEV1 [" + name + "]"); }
-    void LoadConfigDev2(const std::string& name) override { calls.push_back("DEV2 [" + name + "]"); }
-    void LoadListFile(const std::string& name) override {
-        calls.push_back("list [" + name + "]");
-        qvn::family2::LoadListFile(name, *this);
-    }
-    void SelectEqFile(const std::string& name) override { calls.push_back("eq [" + name + "]"); }
-    void SelectEffectsFile(const std::string& name) override { calls.push_back("fx [" + name + "]"); }
-    void SetMasterLevel(int position) override { calls.push_back("level " + std::to_string(position)); }
-    void SetMasterPosition(int position) override { calls.push_back("master " + std::to_string(position)); }
-    void SetBalanceTrim(TDemoTrim trim, int position) override {
-        calls.push_back(std::string("trim ") + TrimName(trim) + " " + std::to_string(position));
-    }
-    void ReportOpenError(const std::string& name) override { calls.push_back("Error: " + name); }
-
-    std::vector<std::string> calls;
-
-private:
-    Mode mode_;
-};
 
 using Calls = std::vector<std::string>;
 
@@ -71,7 +29,7 @@ struct LineCase {
 Calls ReadDemo(const LineCase& c) {
     qvn::test::ScratchDir dir;
     dir.Write("t.demo", c.text);
-    RecordingActions actions(c.mode);
+    RecordingDemoActions actions(c.mode == Mode::Three);
     EXPECT_TRUE(qvn::family2::LoadDemoFile("t.demo", actions));
     return actions.calls;
 }
@@ -138,7 +96,7 @@ TEST(ListFileReader, OnlyTheChipKeysLoad) {
     for (const LineCase& c : cases) {
         qvn::test::ScratchDir dir;
         dir.Write("t.EQ71", c.text);
-        RecordingActions actions(c.mode);
+        RecordingDemoActions actions(c.mode == Mode::Three);
         EXPECT_TRUE(qvn::family2::LoadListFile("t.EQ71", actions)) << c.what;
         EXPECT_EQ(actions.calls, c.expected) << c.what;
     }
@@ -149,7 +107,7 @@ TEST(DemoFileReader, ListFilesRunBeforeTheNextDemoLine) {
     dir.Write("ROCK.EQ71", "DEV1 rock1.cfg\r\nDEV2 rock2.cfg\r\n");
     dir.Write("hall.fx71", "DEV1 hall.cfg\r\n");
     dir.Write("t.demo", "CFG1 base.cfg\nEQ71 rock.eq71\nFX71 hall.fx71\nMVol -6\n");
-    RecordingActions actions;
+    RecordingDemoActions actions;
     ASSERT_TRUE(qvn::family2::LoadDemoFile("t.demo", actions));
     const Calls expected = {"DEV1 [base.cfg]", "list [ROCK.EQ71]", "DEV1 [rock1.cfg]", "DEV2 [rock2.cfg]",
                             "eq [ROCK.EQ71]",  "list [hall.fx71]", "DEV1 [hall.cfg]",  "fx [HALL.FX71]",
@@ -163,10 +121,10 @@ TEST(DemoFileReader, FilesThatCannotBeOpenedAreReportedByName) {
     names.push_back({"missing file", "none.demo"});
     names.push_back({"no name at all", ""});
     for (const auto& odd : names) {
-        RecordingActions demo;
+        RecordingDemoActions demo;
         EXPECT_FALSE(qvn::family2::LoadDemoFile(odd.name, demo)) << odd.what;
         EXPECT_EQ(demo.calls, Calls{"Error: " + odd.name}) << odd.what;
-        RecordingActions list;
+        RecordingDemoActions list;
         EXPECT_FALSE(qvn::family2::LoadListFile(odd.name, list)) << odd.what;
         EXPECT_EQ(list.calls, Calls{"Error: " + odd.name}) << odd.what;
     }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "family2/DemoActionsFixture.h"
 #include "family2/DemoFiles.h"
 #include "platform/system/Files.h"
 #include "regmap/ConfigData7100.h"
@@ -30,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using Calls = std::vector<std::string>;
-using qvn::family2::TDemoTrim;
 using qvn::test::StatusCapture;
 
 std::string ReadBytes(const fs::path& path) {
@@ -120,61 +120,37 @@ std::vector<Bytes> Snapshot(const TConfigData7100Form& map) {
     return all;
 }
 
-const char* TrimName(TDemoTrim trim) {
-    switch (trim) {
-        case TDemoTrim::ThreeLeftFront: return "3LF";
-        case TDemoTrim::ThreeRightFront: return "3RF";
-        case TDemoTrim::ThreeSubWoofer: return "3SW";
-        case TDemoTrim::SixLeftFront: return "6LF";
-        case TDemoTrim::SixRightFront: return "6RF";
-        case TDemoTrim::SixCenter: return "6C";
-        case TDemoTrim::SixLeftRear: return "6LR";
-        case TDemoTrim::SixRightRear: return "6RR";
-        case TDemoTrim::SixSubWoofer: return "6SW";
-    }
-    return "?";
-}
-
-// What the demo panel would do, written down as text; a list file named by
-// the demo file is read at once, as the panel reads it. Register loads can
+// What the demo panel would do, written down as text. Register loads can
 // also go to two register maps, as the panel's loads do.
-class SampleActions : public qvn::family2::TDemoFileActions {
+class SampleActions : public qvn::test::RecordingDemoActions {
 public:
-    explicit SampleActions(bool three) : three_(three) {}
-    bool ThreeChannelMode() const override { return three_; }
-    bool SixChannelMode() const override { return !three_; }
-    void LoadConfigDev1(const std::string& name) override { Load("DEV1", name, dev1); }
-    void LoadConfigDev2(const std::string& name) override { Load("DEV2", name, dev2); }
+    explicit SampleActions(bool three) : RecordingDemoActions(three) {}
+    void LoadConfigDev1(const std::string& name) override {
+        RecordingDemoActions::LoadConfigDev1(name);
+        Load(name, dev1);
+    }
+    void LoadConfigDev2(const std::string& name) override {
+        RecordingDemoActions::LoadConfigDev2(name);
+        Load(name, dev2);
+    }
     void LoadListFile(const std::string& name) override {
-        calls.push_back("list [" + name + "]");
         lists.push_back(name);
-        qvn::family2::LoadListFile(name, *this);
+        RecordingDemoActions::LoadListFile(name);
     }
-    void SelectEqFile(const std::string& name) override { calls.push_back("eq [" + name + "]"); }
-    void SelectEffectsFile(const std::string& name) override { calls.push_back("fx [" + name + "]"); }
-    void SetMasterLevel(int position) override { calls.push_back("level " + std::to_string(position)); }
-    void SetMasterPosition(int position) override { calls.push_back("master " + std::to_string(position)); }
-    void SetBalanceTrim(TDemoTrim trim, int position) override {
-        calls.push_back(std::string("trim ") + TrimName(trim) + " " + std::to_string(position));
-    }
-    void ReportOpenError(const std::string& name) override { calls.push_back("Error: " + name); }
 
-    Calls calls;
     std::vector<std::string> registerFiles;
     std::vector<std::string> lists;
     TConfigData7100Form* dev1 = nullptr;
     TConfigData7100Form* dev2 = nullptr;
 
 private:
-    void Load(const char* chip, const std::string& name, TConfigData7100Form* map) {
-        calls.push_back(std::string(chip) + " [" + name + "]");
+    void Load(const std::string& name, TConfigData7100Form* map) {
         registerFiles.push_back(name);
         if (!map) return;
         map->MuteOutputs();
         map->LoadAndSend(name);
         map->ReleaseMute();
     }
-    bool three_;
 };
 
 // Every register file of the set: those the demo file and the list files
