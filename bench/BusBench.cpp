@@ -3,7 +3,7 @@
 // on a fresh calibration, and its counters cover all runs:
 //   BM_StartUpCalibration  time of the start-up calibration; spread of
 //                          SclCount around its median (percent)
-//   BM_Write64Bytes        SCL rate (lowest and mean), shortest high and low
+//   BM_Write64Bytes        SCL rate (lowest, mean, highest), shortest high and low
 //   BM_Read16Bytes         phase, phases under standard mode's minimums
 //                          (low 4.7 us, high 4.0 us)
 //   BM_FailedWrite         a two-byte write that nobody acknowledges
@@ -108,6 +108,8 @@ void BM_StartUpCalibration(benchmark::State& state) {
     state.counters["calibration_ms_max"] = *std::max_element(times.begin(), times.end()) / 1000.0;
     state.counters["scl_count_median"] = median;
     state.counters["scl_count_spread_pct"] = 100.0 * spread;
+    state.counters["scl_count_min"] = *std::min_element(counts.begin(), counts.end());
+    state.counters["scl_count_max"] = *std::max_element(counts.begin(), counts.end());
     state.counters["ack_wait_count_median"] = Median(waits);
     state.counters["calibrated_kHz_last"] = khz;
 }
@@ -118,7 +120,7 @@ template <typename Transfer>
 void RunClocked(benchmark::State& state, Transfer transfer) {
     Bus bus;
     SclPhases worst;
-    double lowestKHz = 1e9, sumKHz = 0;
+    double lowestKHz = 1e9, highestKHz = 0, sumKHz = 0;
     int shortPhases = 0, runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -132,12 +134,14 @@ void RunClocked(benchmark::State& state, Transfer transfer) {
         worst.minLowUs = std::min(worst.minLowUs, p.minLowUs);
         shortPhases += p.shortPhases;
         lowestKHz = std::min(lowestKHz, p.clockKHz);
+        highestKHz = std::max(highestKHz, p.clockKHz);
         sumKHz += p.clockKHz;
         ++runs;
         state.ResumeTiming();
     }
     state.counters["scl_kHz_lowest"] = lowestKHz;
     state.counters["scl_kHz_mean"] = runs ? sumKHz / runs : 0;
+    state.counters["scl_kHz_highest"] = highestKHz;
     state.counters["min_high_us"] = worst.minHighUs;
     state.counters["min_low_us"] = worst.minLowUs;
     state.counters["short_phases"] = shortPhases;

@@ -41,7 +41,15 @@ constexpr uint8_t kReadBit = 0x01;
 constexpr uint32_t kMaxCount = 0x7FFFFFFF;
 constexpr uint32_t kMinCount = 12;
 constexpr uint32_t kFirstCount = 1499;
-constexpr int kPasses = 20;
+// Calibration passes: at least twenty, and more until they span 40 ms (a
+// pass of the clock's calibration lasts about a third of a millisecond), but
+// never more than 256 (a clock that stands still).
+constexpr int kLeastPasses = 20;
+constexpr int kMostPasses = 256;
+constexpr double kPassesSpanUs = 40000.0;
+// The count is the one that this share of the passes (one in so many)
+// exceeds.
+constexpr size_t kFastShare = 32;
 // Readings of one count whose least is its time: the scheduler or an interrupt
 // can only ever add time to a reading.
 constexpr int kReadings = 3;
@@ -63,6 +71,10 @@ constexpr double kLowFloorUs = 4.7;
 constexpr double kHighFloorUs = 4.0;
 // Most stopwatch readings of one held phase.
 constexpr int kFloorReadings = 10000;
+// Back-to-back readings whose least interval is the clock's own cost.
+constexpr int kReadingPairs = 16;
+// Edge writes timed before their least time is left out of the holds.
+constexpr int kEdgeWritesBeforeCredit = 4;
 
 }  // namespace
 
@@ -133,18 +145,59 @@ void TI2CBusMaster::PeriodDelay() { qvn::bus::Spin(SclCount); }
 // getting short when it spins faster than it did at calibration, which a
 // busy machine (a virtual one above all) does for milliseconds at a time.
 // Without floors (counts set by hand) no clock is read.
+//
+// The line changes while a port write runs, so a phase held from after one
+// write to before the next would also last the whole of the next write: a
+// microsecond more than its floor on a legacy port, in every held phase. The
+// hold therefore leaves out the least time ever seen from the reading before
+// an edge's write to the reading after it, less the least time between two
+// readings. That time is one write and the clock's own cost at the least;
+// an interrupted write can only lengthen it; every later write lasts at
+// least as long; and the reading's time taken off covers how much the
+// clock's own cost varies from reading to reading. A phase so still lasts
+// its floor from one line change to the next. Nothing is left out until a
+// few writes were timed: one interrupted first write must not shorten holds.
+//
+// A rise also waits until a whole clock period has passed since the last
+// rise, so that a processor spinning faster than it did at calibration, with
+// every phase held at its floor, does not run the clock above the rate it was
+// calibrated for. Spinning as calibrated, a clock lasts longer than that.
 void TI2CBusMaster::Control(uint8_t value) {
     bool edge = ((control_ ^ value) & kCtlScl) != 0;
-    double floorUs = (value & kCtlScl) ? LowPhaseFloorUs : HighPhaseFloorUs;
+    bool rise = (value & kCtlScl) != 0;
+    double floorUs = rise ? LowPhaseFloorUs : HighPhaseFloorUs;
     bool held = edge && floorUs > 0;
-    if (held && phaseMarked_) {
+    bool timedBefore = held && phaseMarked_ && phase_.Frequency > 0;
+    if (timedBefore) {
+        double creditUs = 0;
+        if (edgeWritesTimed_ >= kEdgeWritesBeforeCredit)
+            creditUs = std::max(0.0, leastEdgeWriteUs_ - leastReadingUs_);
+        double holdUs = floorUs - creditUs;
+        bool period = rise && riseMarked_ && ClockPeriodFloorUs > 0;
+        // Ticks from the last rise to the start of this phase.
+        double periodHoldUs = ClockPeriodFloorUs - creditUs -
+                              static_cast<double>(phase_.StartCount - lastRiseCount_) * 1e6 /
+                                  static_cast<double>(phase_.Frequency);
+        if (period) holdUs = std::max(holdUs, periodHoldUs);
         // Bounded: a clock that stands still must not hang the bus.
         for (int reading = 0; reading < kFloorReadings; ++reading)
-            if (phase_.ElapsedMicroseconds() >= floorUs) break;
+            if (phase_.ElapsedMicroseconds() >= holdUs) break;
     }
+    int64_t before = phase_.NowCount;
     control_ = value;
     WritePort(ControlPort, value);
-    if (held) MarkPhase();
+    if (!held) return;
+    MarkPhase();
+    if (rise) {
+        lastRiseCount_ = phase_.StartCount;
+        riseMarked_ = true;
+    }
+    if (timedBefore) {
+        double writeUs = static_cast<double>(phase_.StartCount - before) * 1e6 /
+                         static_cast<double>(phase_.Frequency);
+        leastEdgeWriteUs_ = std::min(leastEdgeWriteUs_, writeUs);
+        if (edgeWritesTimed_ < kEdgeWritesBeforeCredit) ++edgeWritesTimed_;
+    }
 }
 
 void TI2CBusMaster::MarkPhase() {
@@ -460,19 +513,6 @@ void Narrow(ProbeT& lo, ProbeT& hi, double target, MeasureFn measure, LowSideFn 
     }
 }
 
-// Middle of the sorted values; between two middles their mean (truncated for
-// integers).
-template <typename T>
-T Median(std::vector<T> v) {
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    if (n % 2) return v[n / 2];
-    if constexpr (std::is_integral_v<T>)
-        return static_cast<T>((static_cast<uint64_t>(v[n / 2 - 1]) + v[n / 2]) / 2);
-    else
-        return (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 // One pass: counting down from 1499 to the last count whose pulse is no longer
@@ -525,18 +565,33 @@ int TI2CBusMaster::CalibrateLoopCount(double targetMicroseconds, unsigned int& c
         CMicroSecondCounter stopwatch;
         // Without a clock no pulse ever reaches the target: keep the counts.
         if (!stopwatch.Available.IsOn()) return 0;
-        std::vector<uint32_t> counts;
+        CMicroSecondCounter span;
+        span.Start(5000000);
+        std::vector<Probe> passes;
+        while (passes.size() < static_cast<size_t>(kLeastPasses) ||
+               (passes.size() < static_cast<size_t>(kMostPasses) &&
+                span.ElapsedMicroseconds() < kPassesSpanUs))
+            passes.push_back(CalibrationPass(stopwatch, targetMicroseconds));
+        // A reading can only ever be too long (an interruption, a processor
+        // that runs slower while the machine is busy elsewhere), and a
+        // reading too long ends a pass too low: no pass ends above the count
+        // that the processor's full speed needs. On a busy machine that speed
+        // comes and goes for tens of milliseconds at a time, so the passes
+        // span that long and the count is one of the highest they reach: the
+        // one that a thirty-second of them exceed, so that no lone pass
+        // decides it. Passes that an interruption or a slow spell fooled fall
+        // below it, however many there are.
+        std::sort(passes.begin(), passes.end(), [](const Probe& a, const Probe& b) {
+            return a.count != b.count ? a.count > b.count : a.time < b.time;
+        });
+        count = passes[passes.size() / kFastShare].count;
+        // The pulse the passes typically end on (where a pass's speed changed
+        // in the middle its last reading overshoots the target).
         std::vector<double> times;
-        for (int pass = 0; pass < kPasses; ++pass) {
-            Probe p = CalibrationPass(stopwatch, targetMicroseconds);
-            counts.push_back(p.count);
-            times.push_back(p.time);
-        }
-        // The median: a pass that a long interruption still fooled moves it
-        // by one place at most, where it would pull a mean far off.
-        double pulse = Median(times);
+        for (const Probe& p : passes) times.push_back(p.time);
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        double pulse = times[times.size() / 2];
         frequencyKHz = pulse > 0 ? 1.0 / (pulse * 0.001) : 0.0;
-        count = Median(counts);
         return 1;
     } catch (...) {
         return 0;
@@ -573,6 +628,19 @@ int TI2CBusMaster::CalibratePollCount(double targetMicroseconds, int32_t& count)
     }
 }
 
+// Least time between two readings of the clock, back to back.
+double TI2CBusMaster::LeastReadingTime(CMicroSecondCounter& stopwatch) {
+    stopwatch.Start(5000000);
+    double previous = stopwatch.ElapsedMicroseconds();
+    double least = std::numeric_limits<double>::infinity();
+    for (int reading = 0; reading < kReadingPairs; ++reading) {
+        double now = stopwatch.ElapsedMicroseconds();
+        least = std::min(least, now - previous);
+        previous = now;
+    }
+    return least;
+}
+
 int TI2CBusMaster::CalibrateClock(double& frequencyKHz) {
     unsigned int count = 0;
     if (!CalibrateLoopCount(kClockPulseUs, count, frequencyKHz)) return 0;
@@ -580,8 +648,13 @@ int TI2CBusMaster::CalibrateClock(double& frequencyKHz) {
     HalfSclCount = SclCount / 2;
     LowPhaseFloorUs = kLowFloorUs;
     HighPhaseFloorUs = kHighFloorUs;
+    ClockPeriodFloorUs = kClockPulseUs;
     phase_ = CMicroSecondCounter();  // on the clock just calibrated
     phaseMarked_ = false;
+    riseMarked_ = false;
+    leastEdgeWriteUs_ = std::numeric_limits<double>::infinity();
+    edgeWritesTimed_ = 0;
+    leastReadingUs_ = LeastReadingTime(phase_);
     return 1;
 }
 

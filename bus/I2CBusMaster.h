@@ -12,6 +12,7 @@
 //   control base+2   out  SDA and SCL drive: 1 = released, 0 = driven low
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "bus/PortIo.h"
@@ -111,17 +112,19 @@ public:
     // Ends after 3,000,000 readings at most.
     static int DelayMicroseconds(double microseconds);
     // Spin count whose clock pulse (three control writes, two spins) lasts at
-    // least the target: the median of twenty passes, a reading that reaches
-    // the target counting only as the least of a few readings of its count;
-    // frequency = 1000 / median pulse in kHz. 1 on success; 0 (outputs
-    // unwritten) without a clock or after an exception.
+    // least the target, over passes spanning about 40 ms (twenty at the
+    // least): the count that one pass in thirty-two exceeds, a reading that
+    // reaches the target counting only as the least of a few readings of its
+    // count; frequency = 1000 / median pulse in kHz. 1 on success; 0
+    // (outputs unwritten) without a clock or after an exception.
     int CalibrateLoopCount(double targetMicroseconds, unsigned int& count, double& frequencyKHz);
     // Number of status polls of the waits' loop that last the target. 1 on
     // success; 0 (count unwritten) without a clock or after an exception.
     int CalibratePollCount(double targetMicroseconds, int32_t& count);
     // SclCount for a 10-us clock pulse and HalfSclCount half of it, and the
     // floors of the SCL phases (standard mode's 4.7 us low, 4.0 us high)
-    // switched on. 1 on success; 0 (counts unchanged) without a clock.
+    // and of the clock period (10 us) switched on. 1 on success; 0 (counts
+    // unchanged) without a clock.
     int CalibrateClock(double& frequencyKHz);
     // The start-up calibration: acknowledge wait (1000 us), then the clock;
     // the status line shows "Cnt=<count> kHz=<frequency>". Returns the clock
@@ -143,6 +146,9 @@ public:
     // clock calibration, 0 for none (then the spins alone time the bus).
     double LowPhaseFloorUs = 0;
     double HighPhaseFloorUs = 0;
+    // Least time in microseconds from one SCL rise to the next (the clock
+    // period calibrated for), counted the same way; 0 for none.
+    double ClockPeriodFloorUs = 0;
 
 protected:
     // The window's RECALIBRATE button turns lime; nothing without a window.
@@ -179,4 +185,13 @@ private:
     uint8_t control_ = qvn::bus::kSclHighSdaHigh;  // the control register as last written
     CMicroSecondCounter phase_;  // since the last SCL edge
     bool phaseMarked_ = false;
+    int64_t lastRiseCount_ = 0;  // clock ticks just after the last rise's write
+    bool riseMarked_ = false;
+    // Least microseconds from the reading before an SCL edge's write to the
+    // reading after it, since the clock was calibrated, and how many were
+    // timed (counted up to the few needed before holds leave it out).
+    double leastEdgeWriteUs_ = std::numeric_limits<double>::infinity();
+    int edgeWritesTimed_ = 0;
+    double leastReadingUs_ = 0;  // least time between two clock readings
+    static double LeastReadingTime(CMicroSecondCounter& stopwatch);
 };

@@ -74,11 +74,20 @@ MonotonicClock* SetClock(MonotonicClock* replacement) {
 
 MonotonicClock& CurrentClock() { return clock ? *clock : steadyClock; }
 
-void Spin(int64_t steps) {
+// Each step hands its count through an empty asm statement that the compiler
+// must assume reads and changes it, so it can neither shorten nor drop the
+// loop; and the count stays in a register. A loop that keeps its count in
+// memory (a volatile) pays a store and a load per step whose cost depends on
+// what the other programs on the machine do: on a busy machine its steps
+// took anything from one to almost two times as long within a few
+// milliseconds, so no two calibrations agreed, and the bus ran slower or
+// faster than it was calibrated for. A register step costs one processor
+// cycle. The function starts on a cache line of its own so that where the
+// linker puts it does not change the step.
+__attribute__((noinline, aligned(64))) void Spin(int64_t steps) {
     if (steps <= 0) return;
     spinSteps += static_cast<uint64_t>(steps);
-    volatile int64_t n = steps;
-    while (n > 0) n = n - 1;
+    for (int64_t n = steps; n > 0; n = n - 1) asm volatile("" : "+r"(n));
 }
 
 uint64_t SpinStepsTaken() { return spinSteps; }

@@ -51,8 +51,9 @@ public:
 MonotonicClock* SetClock(MonotonicClock* clock);
 MonotonicClock& CurrentClock();
 
-// Spins the given number of steps (none when not above 0). Every step reads
-// its count afresh, so the compiler can neither shorten nor remove the loop.
+// Spins the given number of steps (none when not above 0), one processor
+// cycle or so each. Every step passes its count through a barrier the
+// compiler cannot see through, so it can neither shorten nor remove the loop.
 void Spin(int64_t steps);
 // Steps spun since the program started (fake clocks derive time from it).
 uint64_t SpinStepsTaken();

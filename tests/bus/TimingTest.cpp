@@ -118,7 +118,7 @@ TEST(Calibration, AnInterruptedProbeDoesNotShortenTheClock) {
         unsigned count = 0;
         double khz = 0;
         ASSERT_EQ(m.CalibrateLoopCount(10.0, count, khz), 1);
-        EXPECT_EQ(pass, 19);
+        EXPECT_GE(pass + 1, 20);
         EXPECT_EQ(count, expected);
         EXPECT_NEAR(khz, 1000.0 / t, 1e-9 * khz);
     }
@@ -134,8 +134,8 @@ TEST(Calibration, EveryPulseTooLongGivesTwelve) {
     EXPECT_NEAR(khz, 1000.0 / 112.0, 1e-9);
 }
 
-// Passes ending at 100, 101 and eighteen times 100 give the truncated mean 100.
-TEST(Calibration, CountIsTheTruncatedMeanOfTwentyPasses) {
+// One pass ending at 101 among passes ending at 100 does not decide the count.
+TEST(Calibration, ALonePassEndingHigherDoesNotMoveTheCount) {
     int pass = -1;
     PulseClock clock([&](uint32_t c) {
         if (c == 1499) ++pass;  // every pass starts there
@@ -146,8 +146,42 @@ TEST(Calibration, CountIsTheTruncatedMeanOfTwentyPasses) {
     unsigned count = 0;
     double khz = 0;
     m.CalibrateLoopCount(10.0, count, khz);
-    EXPECT_EQ(pass, 19);
+    EXPECT_GE(pass + 1, 20);
     EXPECT_EQ(count, 100u);
+}
+
+// A busy machine runs the spin loop slower for tens of milliseconds at a
+// time. Passes in such a spell end too low; the count is the one that the
+// processor's full speed needs, so the clock is never faster than
+// calibrated, and calibrations in and out of a spell agree. Each case's spell
+// covers most passes: a median of the passes would end in the spell.
+TEST(Calibration, ASlowSpellDoesNotLowerTheCount) {
+    struct Case {
+        const char* name;
+        double spellStartUs, spellEndUs;  // fake time of the slow spell
+    } cases[] = {
+        {"spell at the start", 0, 30000},
+        {"spell at the end", 8000, 1e9},
+        {"spell in the middle", 5000, 35000},
+    };
+    auto fullSpeed = [](uint32_t c) { return 3.0 + 0.001 * c; };
+    double t = 0;
+    uint32_t expected = OneStepPass(fullSpeed, 10.0, t);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double spent = 0;  // fake time of the pulses so far
+        PulseClock clock([&](uint32_t count) {
+            bool slow = spent >= c.spellStartUs && spent < c.spellEndUs;
+            double pulse = 3.0 + (slow ? 0.0015 : 0.001) * count;  // spins half as slow again
+            spent += pulse;
+            return pulse;
+        });
+        TI2CForm m(TI2CForm::NoCalibration);
+        unsigned count = 0;
+        double khz = 0;
+        ASSERT_EQ(m.CalibrateLoopCount(10.0, count, khz), 1);
+        EXPECT_EQ(count, expected);
+    }
 }
 
 TEST(Calibration, WithoutAClockLeavesTheCountsAlone) {
@@ -289,21 +323,28 @@ struct CalibratedBoard : PortIo {
 // On a port of 1 us per access the calibrated bus keeps every SCL low phase
 // at 4.7 us or more and every high phase at 4.0 us or more, and a write still
 // clocks at 85 % of 100 kHz or better. A processor that spins faster than it
-// did at calibration (a busy machine that calms down) makes no phase short:
-// each phase is held on the stopwatch to the standard's minimum, counted from
-// a clock reading after the write of the edge that began it.
+// did at calibration (a busy machine that calms down) makes no phase short
+// and the clock no faster than 100 kHz: each phase is held on the stopwatch
+// to the standard's minimum and each clock to 10 us, counted from a clock
+// reading after the write of the edge that began it, less the least time a
+// write was seen to take (the line changes as the next write runs).
 TEST(BusTiming, PhasesMeetStandardModeOnAOneMicrosecondPort) {
     struct Case {
         const char* name;
         double spinStepUs;  // 0.1 at calibration
         double minLowUs;    // of the write
         double minHighUs;
+        double leastKHz;  // of the write
     } cases[] = {
-        // Lows held: 4.7, a reading, the write of the rising edge. Highs by
-        // their spins: the stretch read, P, two readings, the falling write.
-        {"spinning as at calibration", 0.1, 4.7 + 0.05 + 1.0, 1.0 + 3.5 + 0.1 + 1.0},
-        // Highs held too: P alone is 1.75 us.
-        {"spinning twice as fast", 0.05, 4.7 + 0.05 + 1.0, 4.0 + 0.05 + 1.0},
+        // Lows held: 4.7 and a reading (a held low that also lasted the
+        // next write would last 5.75). Highs by their spins: the stretch
+        // read, P, two readings, the falling write.
+        {"spinning as at calibration", 0.1, 4.7 + 0.05, 1.0 + 3.5 + 0.1 + 1.0, 89.9},
+        // Highs held too (P alone is 1.75 us), and the lows then to the
+        // clock period, 10 us and a reading or two: the shortest low follows
+        // an acknowledge's high (two reads, P less a step and a write, 4.8
+        // us). Without the period the write would clock at 112 kHz.
+        {"spinning twice as fast", 0.05, 10.0 + 0.1 - 4.8, 4.0 + 0.05, 99.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,7 +370,7 @@ TEST(BusTiming, PhasesMeetStandardModeOnAOneMicrosecondPort) {
         }
         EXPECT_NEAR(write.minLowUs, c.minLowUs, 1e-6);
         EXPECT_NEAR(write.minHighUs, c.minHighUs, 1e-6);
-        EXPECT_GE(write.clockKHz, 85.0);
+        EXPECT_GE(write.clockKHz, c.leastKHz);
         EXPECT_LE(write.clockKHz, 100.0);
     }
 }
