@@ -1,7 +1,6 @@
 // The memory group of the debug window: locations of a chip's internal
 // memories, eight bytes each, through the command register 0xEC (memory
 // kind and address) and the data register 0xED.
-#include <cctype>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -10,6 +9,8 @@
 #include "bus/BusStatus.h"
 #include "drivers/HexConverts.h"
 #include "family2/DebugFormUnit.h"
+#include "family2/PokeFile.h"
+#include "platform/system/TextFiles.h"
 #include "platform/components/Conversions.h"
 #include "regmap/ConfigData7100.h"
 
@@ -65,18 +66,9 @@ void TDebugForm::WritePeekLine(std::ostream& out, const std::uint8_t* entry) {
 }
 
 bool TDebugForm::ParsePokeLine(std::string line, std::uint8_t* buffer) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() != 19) return false;
-    int n = 1;
-    for (std::size_t i = 0; i < line.size(); i += 5) {
-        if (i + 4 < line.size() && line[i + 4] != ' ') return false;
-        for (std::size_t k = i; k < i + 4; k += 2) {
-            const unsigned char hi = static_cast<unsigned char>(line[k]), lo = static_cast<unsigned char>(line[k + 1]);
-            if (!std::isxdigit(hi) || !std::isxdigit(lo)) return false;
-            buffer[n++] = std::uint8_t(THexConvertForm::HexCharValue(char(hi)) * 16 +
-                                       THexConvertForm::HexCharValue(char(lo)));
-        }
-    }
+    qvn::family2::TPokeLocation bytes{};
+    if (!qvn::family2::ParsePokeLine(line, bytes)) return false;
+    for (int n = 1; n <= kLocationBytes; ++n) buffer[n] = bytes[n - 1];
     return true;
 }
 
@@ -149,8 +141,8 @@ void TDebugForm::PokeDataBitBtnClick() {
     OpenDialog1->SetDefaultExt("poke");
     OpenDialog1->SetFileName("*.poke");
     const std::string name = OpenDialog1->Execute() ? OpenDialog1->FileName() : std::string();
-    std::ifstream in(name, std::ios::binary);
-    if (name.empty() || !in) {
+    qvn::sys::TextReader in;
+    if (name.empty() || !in.Open(name)) {
         qvn::bus::ShowStatus("Error: " + name);
         return;
     }
@@ -158,18 +150,16 @@ void TDebugForm::PokeDataBitBtnClick() {
     const int count = StrToInt(PokeSizeEdit->Text());
     // Every line the count uses is checked before the first write, so a bad
     // file pokes nothing.
-    std::vector<std::array<std::uint8_t, kLocationBytes + 1>> lines;
-    std::string line;
-    for (int i = 0; i < count && std::getline(in, line); ++i) {
-        std::array<std::uint8_t, kLocationBytes + 1> buffer{};
-        if (!ParsePokeLine(line, buffer.data())) {
-            qvn::bus::ShowStatus("Error: " + name + " line " + std::to_string(i + 1));
-            return;
-        }
-        lines.push_back(buffer);
+    std::vector<qvn::family2::TPokeLocation> lines;
+    int badLine = 0;
+    if (!qvn::family2::ReadPokeLines(in, count, lines, badLine)) {
+        qvn::bus::ShowStatus("Error: " + name + " line " + std::to_string(badLine));
+        return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        PokeAt(map, address, lines[i].data());
+        std::uint8_t buffer[kLocationBytes + 1] = {};
+        for (int n = 1; n <= kLocationBytes; ++n) buffer[n] = lines[i][n - 1];
+        PokeAt(map, address, buffer);
         if (address == 0xFFFF && i + 1 < lines.size()) {
             // Later lines would all land on the last address.
             qvn::bus::ShowStatus("Poke stopped after address ffff");

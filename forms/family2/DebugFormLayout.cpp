@@ -16,29 +16,9 @@ namespace {
 
 void Place(TControl* c, TBounds b) { c->SetBounds(b.Left, b.Top, b.Width, b.Height); }
 
-TEdit* HexEdit(TWinControl* parent, const std::string& name, TBounds b) {
-    auto* e = new TEdit(parent);
-    e->SetName(name);
-    Place(e, b);
-    e->SetText("00");
-    return e;
-}
-
-TRadioButton* Radio(TWinControl* parent, const char* name, const char* caption, TBounds b, bool checked) {
-    auto* r = new TRadioButton(parent);
-    r->SetName(name);
-    r->SetCaption(caption);
-    Place(r, b);
-    r->SetChecked(checked);
-    return r;
-}
-
-TBitBtn* Button(TWinControl* parent, const std::string& name, const char* caption, TBounds b) {
-    auto* btn = new TBitBtn(parent);
-    btn->SetName(name);
-    btn->SetCaption(caption);
-    Place(btn, b);
-    return btn;
+// A byte edit (21 pixels high) showing "00".
+TEdit* HexEdit(TWinControl* parent, const std::string& name, int left, int top, int width) {
+    return qvn::kit::Edit(parent, name, left, top, width, "00");
 }
 
 // Five rows (words 0 to 4) of four byte edits under a label and column heads.
@@ -51,7 +31,7 @@ void DataBlock(TWinControl* parent, const char* prefix, const char* caption, int
         for (int b = 0; b < 4; ++b)
             edits[4 * w + b] = HexEdit(parent,
                                        std::string(prefix) + "Word" + std::to_string(w) + "Byte" + std::to_string(b + 1),
-                                       {left + 14 + 36 * b, 78 + 24 * w, 30, 21});
+                                       left + 14 + 36 * b, 78 + 24 * w, 30);
     }
 }
 
@@ -63,30 +43,34 @@ void TDebugForm::BuildLayout() {
 
     ByteGroupBox = GroupBox(this, "ByteGroupBox", {4, 4, 350, 236}, "Byte Write/Read");
     qvn::kit::Text(ByteGroupBox, {8, 20, 0, 0}, "REG ADDR");
-    RegAddrEdit = HexEdit(ByteGroupBox, "RegAddrEdit", {72, 16, 30, 21});
-    ReadRadioButton = Radio(ByteGroupBox, "ReadRadioButton", "READ", {120, 18, 56, 17}, false);
-    WriteRadioButton = Radio(ByteGroupBox, "WriteRadioButton", "WRITE", {180, 18, 60, 17}, true);
-    GOBitBtn = Button(ByteGroupBox, "GOBitBtn", "GO", {270, 14, 70, 25});
+    RegAddrEdit = HexEdit(ByteGroupBox, "RegAddrEdit", 72, 16, 30);
+    ReadRadioButton = qvn::kit::Radio(ByteGroupBox, "ReadRadioButton", {120, 18, 56, 17}, "READ");
+    WriteRadioButton = qvn::kit::Radio(ByteGroupBox, "WriteRadioButton", {180, 18, 60, 17}, "WRITE");
+    WriteRadioButton->SetChecked(true);
+    GOBitBtn = qvn::kit::NamedButton(ByteGroupBox, "GOBitBtn", {270, 14, 70, 25}, "GO");
     GOBitBtn->SetDefault(true);
     DataBlock(ByteGroupBox, "WriteData", "WRITE DATA", 8, WriteData);
     DataBlock(ByteGroupBox, "ReadData", "READ DATA", 180, ReadData);
-    ZeroWriteDataBitBtn = Button(ByteGroupBox, "ZeroWriteDataBitBtn", "ZERO", {40, 202, 75, 25});
-    ZeroReadDataBitBtn = Button(ByteGroupBox, "ZeroReadDataBitBtn", "ZERO", {212, 202, 75, 25});
+    ZeroWriteDataBitBtn = qvn::kit::NamedButton(ByteGroupBox, "ZeroWriteDataBitBtn", {40, 202, 75, 25}, "ZERO");
+    ZeroReadDataBitBtn = qvn::kit::NamedButton(ByteGroupBox, "ZeroReadDataBitBtn", {212, 202, 75, 25}, "ZERO");
 
     BlockGroupBox = GroupBox(this, "BlockGroupBox", {4, 244, 350, 126}, "Block Write/Read");
     qvn::kit::Text(BlockGroupBox, {8, 22, 0, 0}, "START");
-    BlockStartAddrEdit = HexEdit(BlockGroupBox, "BlockStartAddrEdit", {50, 18, 30, 21});
+    BlockStartAddrEdit = HexEdit(BlockGroupBox, "BlockStartAddrEdit", 50, 18, 30);
     qvn::kit::Text(BlockGroupBox, {96, 22, 0, 0}, "STOP");
-    BlockStopAddrEdit = HexEdit(BlockGroupBox, "BlockStopAddrEdit", {132, 18, 30, 21});
+    BlockStopAddrEdit = HexEdit(BlockGroupBox, "BlockStopAddrEdit", 132, 18, 30);
     qvn::kit::Text(BlockGroupBox, {180, 22, 0, 0}, "BYTES");
-    BlockBytesEdit = HexEdit(BlockGroupBox, "BlockBytesEdit", {222, 18, 50, 21});
+    BlockBytesEdit = HexEdit(BlockGroupBox, "BlockBytesEdit", 222, 18, 50);
     BlockBytesEdit->SetEnabled(false);
     TPanel* modes = qvn::kit::Panel(BlockGroupBox, {8, 48, 334, 28}, clWhite);
     modes->SetName("BlockModePanel");
-    BlockRadioButton = Radio(modes, "BlockRadioButton", "SEQUENTIAL", {8, 5, 100, 17}, false);
-    RandomRadioButton = Radio(modes, "RandomRadioButton", "RANDOM", {180, 5, 90, 17}, true);
-    BlockWriteBitBtn = Button(BlockGroupBox, "BlockWriteBitBtn", "WRITE DATA TO CHIP", {8, 86, 160, 28});
-    BlockReadBitBtn = Button(BlockGroupBox, "BlockReadBitBtn", "READ DATA FROM CHIP", {182, 86, 160, 28});
+    BlockRadioButton = qvn::kit::Radio(modes, "BlockRadioButton", {8, 5, 100, 17}, "SEQUENTIAL");
+    RandomRadioButton = qvn::kit::Radio(modes, "RandomRadioButton", {180, 5, 90, 17}, "RANDOM");
+    RandomRadioButton->SetChecked(true);
+    BlockWriteBitBtn =
+        qvn::kit::NamedButton(BlockGroupBox, "BlockWriteBitBtn", {8, 86, 160, 28}, "WRITE DATA TO CHIP");
+    BlockReadBitBtn =
+        qvn::kit::NamedButton(BlockGroupBox, "BlockReadBitBtn", {182, 86, 160, 28}, "READ DATA FROM CHIP");
     BlockReadBitBtn->SetHint("Reads every address starting at zero and saves the data in a file");
     BlockReadBitBtn->SetShowHint(true);
 
@@ -100,8 +84,9 @@ void TDebugForm::BuildLayout() {
                              "ESFR Registers"})
         DataBlockComboBox->Items()->Add(item);
     DataBlockComboBox->SetText("DSP Coeff RAM");
-    PeekRadioButton = Radio(PeekPokeGroupBox, "PeekRadioButton", "PEEK", {230, 16, 54, 17}, true);
-    PokeRadioButton = Radio(PeekPokeGroupBox, "PokeRadioButton", "POKE", {288, 16, 56, 17}, false);
+    PeekRadioButton = qvn::kit::Radio(PeekPokeGroupBox, "PeekRadioButton", {230, 16, 54, 17}, "PEEK");
+    PeekRadioButton->SetChecked(true);
+    PokeRadioButton = qvn::kit::Radio(PeekPokeGroupBox, "PokeRadioButton", {288, 16, 56, 17}, "POKE");
     struct Side {
         const char* name;
         int left;
@@ -121,18 +106,18 @@ void TDebugForm::BuildLayout() {
     for (const Side& s : sides) {
         const std::string n = s.name;
         qvn::kit::Text(PeekPokeGroupBox, {s.left, 44, 0, 0}, "START ADDR");
-        *s.start = HexEdit(PeekPokeGroupBox, n + "StartAddrEdit", {s.left + 110, 40, 48, 21});
+        *s.start = HexEdit(PeekPokeGroupBox, n + "StartAddrEdit", s.left + 110, 40, 48);
         (*s.start)->SetText("0000");
         qvn::kit::Text(PeekPokeGroupBox, {s.left, 66, 0, 0}, "Num of Addrs(int)");
-        *s.size = HexEdit(PeekPokeGroupBox, n + "SizeEdit", {s.left + 110, 62, 48, 21});
+        *s.size = HexEdit(PeekPokeGroupBox, n + "SizeEdit", s.left + 110, 62, 48);
         (*s.size)->SetText("0000");
         for (int b = 0; b < 4; ++b)
             qvn::kit::Text(PeekPokeGroupBox, {s.left + 6 + 36 * b, 86, 0, 0}, " " + std::to_string(b + 1) + " ");
         for (int i = 0; i < 8; ++i)
-            (*s.edits)[i] = HexEdit(PeekPokeGroupBox, n + "Edit" + std::to_string(i + 1),
-                                    {s.left + 36 * (i % 4), 100 + 22 * (i / 4), 30, 21});
-        *s.go = Button(PeekPokeGroupBox, (n + "GoBitBtn").c_str(), "GO", {s.left, 144, 40, 20});
-        *s.data = Button(PeekPokeGroupBox, (n + "DataBitBtn").c_str(), s.dataCaption, {s.left + 44, 144, 118, 20});
+            (*s.edits)[i] = HexEdit(PeekPokeGroupBox, n + "Edit" + std::to_string(i + 1), s.left + 36 * (i % 4),
+                                    100 + 22 * (i / 4), 30);
+        *s.go = qvn::kit::NamedButton(PeekPokeGroupBox, n + "GoBitBtn", {s.left, 144, 40, 20}, "GO");
+        *s.data = qvn::kit::NamedButton(PeekPokeGroupBox, n + "DataBitBtn", {s.left + 44, 144, 118, 20}, s.dataCaption);
     }
     BlankPanel = qvn::kit::Panel(this, {4, 374, 350, 166}, clWhite, bvNone);
     BlankPanel->SetName("BlankPanel");
@@ -151,7 +136,7 @@ void TDebugForm::BuildLayout() {
     HiddenButton->SetName("HiddenButton");
     HiddenButton->SetCaption("Login&*");
     Place(HiddenButton, {240, 30, 90, 28});
-    CloseBitBtn = Button(ControlsGroupBox, "CloseBitBtn", "&Close", {240, 30, 90, 28});
+    CloseBitBtn = qvn::kit::NamedButton(ControlsGroupBox, "CloseBitBtn", {240, 30, 90, 28}, "&Close");
     CloseBitBtn->SetKind(bkClose);
     CloseBitBtn->SetCaption("&Close");
 

@@ -5,31 +5,16 @@
 #include "family2/GainFormUnit.h"
 #include "windowkit/Layout.h"
 
-using qvn::kit::GroupBox;
+using namespace qvn::kit;
 
 namespace {
 
-const qvn::kit::TTextLook kBoxTitle{nullptr, true, clMaroon, 0};
-
-TEdit* BoldEdit(TWinControl* parent, const std::string& name, const std::string& text, int left, int top,
-                int width) {
-    TEdit* edit = new TEdit(parent);
-    edit->SetName(name);
-    edit->SetBounds(left, top, width, 21);
-    edit->Font()->SetStyle(fsBold);
-    edit->Font()->SetColor(clBlack);
-    edit->SetText(text);
-    return edit;
-}
+const TTextLook kBoxTitle{nullptr, true, clMaroon, 0};
+const TTextLook kBlackBold{nullptr, true, clBlack, 0};
 
 TLabel* PlainLabel(TWinControl* parent, const std::string& name, const std::string& caption, int left, int top) {
-    TLabel* label = new TLabel(parent);
+    TLabel* label = Text(parent, left, top, caption, kPlainText);
     label->SetName(name);
-    label->SetCaption(caption);
-    label->SetLeft(left);
-    label->SetTop(top);
-    label->Font()->SetStyle(0);
-    label->Font()->SetColor(clBlack);
     return label;
 }
 
@@ -43,13 +28,7 @@ TPanel* RowPanel(TWinControl* parent, const char* name, int top, int height) {
 }
 
 TBitBtn* EnterButton(TWinControl* parent, const char* name, int top) {
-    TBitBtn* button = new TBitBtn(parent);
-    button->SetName(name);
-    button->SetCaption("Enter");
-    button->SetBounds(180, top, 45, 23);
-    button->Font()->SetStyle(0);
-    button->Font()->SetColor(clBlack);
-    return button;
+    return NamedButton(parent, name, SmallButtonAt(180, top), "Enter", kPlainText);
 }
 
 }  // namespace
@@ -67,11 +46,11 @@ void TGainForm::BuildLayout() {
     Font()->SetSize(8);
 
     SourceGroupBox = GroupBox(this, "SourceGroupBox", {8, 4, 81, 45}, "Source", kBoxTitle);
-    Source = BoldEdit(SourceGroupBox, "Source", "i", 8, 16, 65);
+    Source = Edit(SourceGroupBox, "Source", 8, 16, 65, "i", kBlackBold);
     DestinationGroupBox = GroupBox(this, "DestinationGroupBox", {97, 4, 81, 45}, "Dest.", kBoxTitle);
-    Destination = BoldEdit(DestinationGroupBox, "Destination", "j", 8, 16, 65);
+    Destination = Edit(DestinationGroupBox, "Destination", 8, 16, 65, "j", kBlackBold);
     AddressGroupBox = GroupBox(this, "AddressGroupBox", {186, 4, 81, 45}, "Address", kBoxTitle);
-    Address = BoldEdit(AddressGroupBox, "Address", "na", 8, 16, 65);
+    Address = Edit(AddressGroupBox, "Address", 8, 16, 65, "na", kBlackBold);
     for (TEdit* e : {Source, Destination, Address}) e->SetEnabled(false);
 
     GainValueGroupBox = GroupBox(this, "GainValueGroupBox", {8, 54, 259, 140}, "Gain Value", kBoxTitle);
@@ -81,7 +60,7 @@ void TGainForm::BuildLayout() {
 
     FloatPanel = RowPanel(GainValueGroupBox, "FloatPanel", 16, 31);
     FloatLabel = PlainLabel(FloatPanel, "FloatLabel", "Float", 6, 9);
-    FloatEdit = BoldEdit(FloatPanel, "FloatEdit", "0.0", 34, 5, 142);
+    FloatEdit = Edit(FloatPanel, "FloatEdit", 34, 5, 142, "0.0", kBlackBold);
     FloatEnterBitBtn = EnterButton(FloatPanel, "FloatEnterBitBtn", 4);
 
     HexPanel = RowPanel(GainValueGroupBox, "HexPanel", 50, 47);
@@ -90,26 +69,20 @@ void TGainForm::BuildLayout() {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         *labels[i] = PlainLabel(HexPanel, "Byte" + n + "Label", "Byte" + n, 8 + 42 * i, 4);
-        *edits[i] = BoldEdit(HexPanel, "Byte" + n + "Edit", "00", 8 + 42 * i, 20, 33);
+        *edits[i] = Edit(HexPanel, "Byte" + n + "Edit", 8 + 42 * i, 20, 33, "00", kBlackBold);
     }
     HexEnterBitBtn = EnterButton(HexPanel, "HexEnterBitBtn", 19);
 
     dBPanel = RowPanel(GainValueGroupBox, "dBPanel", 101, 31);
     DBLabel = PlainLabel(dBPanel, "DBLabel", "dB", 6, 9);
-    dBEdit = BoldEdit(dBPanel, "dBEdit", "0.0", 34, 5, 142);
+    dBEdit = Edit(dBPanel, "dBEdit", 34, 5, 142, "0.0", kBlackBold);
     dBEdit->SetEnabled(false);
     dBBitBtn = EnterButton(dBPanel, "dBBitBtn", 4);
     dBBitBtn->SetEnabled(false);
     dBBitBtn->SetVisible(false);
 
-    AOKBitBtn = new TBitBtn(this);
-    AOKBitBtn->SetName("AOKBitBtn");
-    AOKBitBtn->SetCaption("&OK");
-    AOKBitBtn->SetBounds(8, 203, 75, 25);
-    ApplyBitBtn = new TBitBtn(this);
-    ApplyBitBtn->SetName("ApplyBitBtn");
-    ApplyBitBtn->SetCaption("&Apply");
-    ApplyBitBtn->SetBounds(100, 203, 75, 25);
+    AOKBitBtn = NamedButton(this, "AOKBitBtn", {8, 203, 75, 25}, "&OK");
+    ApplyBitBtn = NamedButton(this, "ApplyBitBtn", {100, 203, 75, 25}, "&Apply");
     ApplyBitBtn->SetDefault(true);
     ApplyBitBtn->SetModalResult(mrOk);
     CancelBitBtn = new TBitBtn(this);

@@ -12,6 +12,7 @@
 
 #include "app/DeviceTable.h"
 #include "bus/BusStatus.h"
+#include "family2/ChipWindowFixture.h"
 #include "family2/DRCE7100Unit.h"
 #include "family2/GainNodeTable.h"
 #include "family2/ZOPFormPage1.h"
@@ -60,31 +61,9 @@ Bytes BlockFrame(int map, std::uint8_t start) {
     return out;
 }
 
-class DRC : public ::testing::Test {
+class DRC : public qvn::test::ChipWindowTest<TDRCE7100Form> {
 protected:
-    DRC() {
-        savedCwd_ = qvn::sys::CurrentDirectory();
-        bench.board().SetTracing(false);
-        bench.dir.Write("CURVE.dr710x", kCurveFile);
-        window = std::make_unique<TDRCE7100Form>(0, nullptr, nullptr, kChip1, kChip2);
-        DRCE7100Form = window.get();
-    }
-    ~DRC() override {
-        DRCE7100Form = nullptr;
-        qvn::sys::SetCurrentDirectory(savedCwd_);
-    }
-    void Open(int position, int channel) {
-        window->SelectDevice(position, "1st 7100 Page 2");
-        window->SelectChannel(channel);
-        window->Show();
-        bench.ClearWrites();
-    }
-
-    PageBench bench{{{"ZVA7100", kChip1}, {"ZVA7100", kChip2}}};
-    std::unique_ptr<TDRCE7100Form> window;
-
-private:
-    std::string savedCwd_;
+    DRC() : ChipWindowTest(DRCE7100Form, kChip1, kChip2, "CURVE.dr710x", kCurveFile) {}
 };
 
 TEST_F(DRC, WindowAsCreated) {

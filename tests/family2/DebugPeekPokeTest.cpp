@@ -218,6 +218,9 @@ TEST(DebugPeekPoke, PokeFiles) {
         {"more lines than the count", two, "0100", "1", {0x0100}, {}},
         {"a bad line pokes nothing", two + "0000 0000 00000000\n", "0100", "3", {}, {"line 3"}},
         {"a bad line beyond the count", two + "junk\n", "0100", "2", {0x0100, 0x0101}, {}},
+        // Read whole and refused, not split into pieces that could pass.
+        {"a line of a million digits", two + std::string(1'000'000, '0') + "\n", "0100", "3", {}, {"line 3"}},
+        {"a line one character too long", two + "0012 3456 789A BCDE0\n", "0100", "3", {}, {"line 3"}},
         {"stops after ffff", two, "FFFF", "2", {0xFFFF}, {"Poke stopped after address ffff"}},
     };
     for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include "app/DeviceTable.h"
 #include "bus/BusStatus.h"
 #include "drivers/ZVA7100.h"
+#include "family2/ChipWindowFixture.h"
 #include "family2/Loudness7100Unit.h"
 #include "family2/ZOPPageFixture.h"
 #include "platform/components/Testing.h"
@@ -47,25 +48,9 @@ std::vector<std::string> EditTexts(const std::array<TEdit*, 8>& edits, int count
     return texts;
 }
 
-class Loudness : public ::testing::Test {
+class Loudness : public qvn::test::ChipWindowTest<TLoudness7100Form> {
 protected:
-    Loudness() {
-        savedCwd_ = qvn::sys::CurrentDirectory();
-        bench.board().SetTracing(false);
-        bench.dir.Write("BOOST.ld710x", kBoostFile);
-        window = std::make_unique<TLoudness7100Form>(0, nullptr, nullptr, kChip1, kChip2);
-        Loudness7100Form = window.get();
-    }
-    ~Loudness() override {
-        Loudness7100Form = nullptr;
-        qvn::sys::SetCurrentDirectory(savedCwd_);
-    }
-    void Open(int position, int channel) {
-        window->SelectDevice(position, "1st 7100 Page 2");
-        window->SelectChannel(channel);
-        window->Show();
-        bench.ClearWrites();
-    }
+    Loudness() : ChipWindowTest(Loudness7100Form, kChip1, kChip2, "BOOST.ld710x", kBoostFile) {}
     // The sample folder's own loudness files, but for those named.
     void RemoveFilterFilesBut(const std::vector<std::string>& keep) {
         for (const std::string& name : qvn::sys::FindFiles("*.LD710X", 50, bench.dir.Path().string()))
@@ -76,12 +61,6 @@ protected:
         for (std::size_t i = 0; i < texts.size(); ++i)
             ASSERT_TRUE(ui::Type(window->ByteEdits[std::size_t(row)][i], texts[i]));
     }
-
-    PageBench bench{{{"ZVA7100", kChip1}, {"ZVA7100", kChip2}}};
-    std::unique_ptr<TLoudness7100Form> window;
-
-private:
-    std::string savedCwd_;
 };
 
 TEST_F(Loudness, ApplySendsTheFourRowsOfTheChannelInOrder) {
