@@ -297,9 +297,14 @@ struct CalibratedBoard : PortIo {
     }
     ~CalibratedBoard() override { TI2CForm::SetPortIo(&bus.board); }
     void Out(uint16_t port, uint8_t value) override {
+        // A write that the process is preempted in, before the line changes.
+        if (heldUpEdge >= 0 && bus.board.Scl() != ((value & qvn::bus::kCtlScl) != 0) &&
+            static_cast<long>(edges.size()) == heldUpEdge)
+            bus.board.Clock().Advance(500.0);
         bus.board.Out(port, value);
         Note();
     }
+    long heldUpEdge = -1;  // which SCL edge's write is held up, counted from 0
     uint8_t In(uint16_t port) override {
         uint8_t v = bus.board.In(port);
         Note();
@@ -372,6 +377,26 @@ TEST(BusTiming, PhasesMeetStandardModeOnAOneMicrosecondPort) {
         EXPECT_NEAR(write.minHighUs, c.minHighUs, 1e-6);
         EXPECT_GE(write.clockKHz, c.leastKHz);
         EXPECT_LE(write.clockKHz, 100.0);
+    }
+}
+
+// A hold leaves out the least time that an edge's write took. A write that
+// the process was preempted in takes far longer; were that the first write
+// timed (START's fall), the low after it would not be held at all, and on a
+// processor spinning far faster than at calibration it would be short.
+TEST(BusTiming, AWriteHeldUpEarlyDoesNotShortenThePhasesAfterIt) {
+    for (long heldUp : {0L, 1L, 2L, 3L}) {
+        SCOPED_TRACE(heldUp);
+        CalibratedBoard board;
+        board.bus.board.Clock().spinStepUs = 0.01;
+        board.bus.board.AddChip(0x68);
+        board.heldUpEdge = heldUp;
+        const uint8_t data[] = {0x00, 0xFF};
+        ASSERT_TRUE(I2CForm->I2CWrite(0x68, 2, data));
+        SclPhases p = SclPhases::Of(board.edges);
+        EXPECT_EQ(p.shortPhases, 0);
+        EXPECT_GE(p.minLowUs, 4.7);
+        EXPECT_GE(p.minHighUs, 4.0);
     }
 }
 
