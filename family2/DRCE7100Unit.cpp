@@ -1,12 +1,5 @@
 #include "family2/DRCE7100Unit.h"
 
-#include <exception>
-
-#include "app/DeviceTable.h"
-#include "drivers/DriverHost.h"
-#include "family2/ZOPFormPage1.h"
-#include "family2/ZOPFormPage2.h"
-#include "platform/system/Files.h"
 #include "regmap/ConfigData7100.h"
 
 using qvn::windowkit::TCoefficientRow;
@@ -27,7 +20,8 @@ TDRCE7100Form::TDRCE7100Form(int deviceIndex, TComponent* owner, int* currentBan
 
 TDRCE7100Form::TDRCE7100Form(int deviceIndex, TComponent*, int* currentBank, std::uint8_t address,
                              std::uint8_t address2)
-    : TDevice7100Form(deviceIndex, address, address2, currentBank) {
+    : TFilterRows7100Form(deviceIndex, address, address2, currentBank, kRowCount, "*.DR710X",
+                          "No DR710X Files Exist") {
     BuildLayout();
     TEdit* const decimals[kRowCount] = {EnergyAlpha, AttackAlpha, DecayAlpha};
     TEdit* const complements[kRowCount] = {OneMinusEnergyAlpha, OneMinusAttackAlpha, OneMinusDecayAlpha};
@@ -75,11 +69,6 @@ std::uint8_t TDRCE7100Form::BlockStart() const {
     if (Ch1and2RadioButton->Checked()) return 0xB1;
     if (Ch3RadioButton->Checked()) return 0xB6;
     return 0;
-}
-
-void TDRCE7100Form::ReloadFromMap() {
-    ReloadEdits();
-    RefreshFilterList();
 }
 
 void TDRCE7100Form::SelectChannel(int channel) {
@@ -137,39 +126,12 @@ void TDRCE7100Form::SendAttackDecay() {
     map->SendRegister(sub);
 }
 
-void TDRCE7100Form::FindFilterFiles() { files_ = FindFilesOfKind("*.DR710X", "No DR710X Files Exist"); }
-
-void TDRCE7100Form::RefreshFilterList() {
-    FindFilterFiles();
-    ShowFileList(ComboBox1, files_);
-}
-
 bool TDRCE7100Form::LoadFilterSet(TObject* sender, int selector, const std::string& name) {
     if (sender != FilterEnterBitBtn) return false;
     TConfigData7100Form* map = Map();
-    if (!map) return true;
-    // Only this chip gets the block, so only its map may hold the curves:
-    // the other chips' maps must keep matching what those chips hold.
-    try {
-        map->LoadFilterFileNamed(selector, 0, name);
-    } catch (const std::exception&) {
-        Hide();
-        DriverHost().ShowLowResourcesWarning();
-    }
+    // The block goes out from the map even when the curves did not load.
+    if (map) LoadFilterIntoMap(*map, selector, name);
     return true;
-}
-
-void TDRCE7100Form::RefreshPages() {
-    const int d = DeviceIndex();
-    if (d >= 0 && d < 4) {
-        if (ZOPPage1[d]) ZOPPage1[d]->RefreshNodeGlyphs();
-        if (ZOPPage2[d]) ZOPPage2[d]->RefreshNodeGlyphs();
-    }
-}
-
-void TDRCE7100Form::ChannelRadioButtonClick() {
-    ReloadEdits();
-    RefreshFilterList();
 }
 
 void TDRCE7100Form::AlphaBitBtnClick(int row) {

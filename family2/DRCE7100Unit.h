@@ -10,16 +10,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "family2/Device7100Form.h"
+#include "family2/FilterRows7100Form.h"
 #include "platform/components/Forms.h"
 #include "windowkit/AlphaCalculator.h"
 #include "windowkit/CoefficientRow.h"
 
 class TConfigData7100Form;
 
-class TDRCE7100Form : public TDevice7100Form {
+class TDRCE7100Form : public TFilterRows7100Form {
 public:
     // The coefficient rows; each has a complement row showing 1 - x.
     enum Row { Energy = 0, Attack = 1, Decay = 2 };
@@ -40,21 +39,16 @@ public:
     void SendEnergy();
     void SendCurves();
     void SendAttackDecay();
-    void ReloadEdits();
-    void FindFilterFiles();
-    void RefreshFilterList();
-    const std::vector<std::string>& FilterFiles() const { return files_; }
+    void ReloadEdits() override;
     // Loads the file into this chip's map only when the sender is the
     // filter's Enter button; true when the Enter button was the sender.
     bool LoadFilterSet(TObject* sender, int selector, const std::string& name);
 
-    qvn::windowkit::TCoefficientRow& CoefficientRow(int row) { return *rows_[std::size_t(row)]; }
     qvn::windowkit::TCoefficientRow& ComplementRow(int row) { return *complements_[std::size_t(row)]; }
     qvn::windowkit::TAlphaCalculator& Calculator() { return *calculator_; }
 
     // ---- handlers
 
-    void ChannelRadioButtonClick();
     void AlphaBitBtnClick(int row);
     void FilterEnterBitBtnClick(TObject* sender);
     void ApplyBitBtnClick();
@@ -62,7 +56,6 @@ public:
         ApplyBitBtnClick();
         Hide();
     }
-    void CancelBitBtnClick() { Hide(); }
 
     // ---- components
 
@@ -102,14 +95,11 @@ public:
     TBitBtn* CancelBitBtn = nullptr;
 
 protected:
-    void ReloadFromMap() override;
+    TComboBox* FilterList() const override { return ComboBox1; }
 
 private:
     void BuildLayout();  // forms/family2/DRCE7100Layout.cpp
-    void RefreshPages();
 
-    std::vector<std::string> files_;
-    std::array<std::unique_ptr<qvn::windowkit::TCoefficientRow>, kRowCount> rows_;
     std::array<std::unique_ptr<qvn::windowkit::TCoefficientRow>, kRowCount> complements_;
     std::unique_ptr<qvn::windowkit::TAlphaCalculator> calculator_;
 };

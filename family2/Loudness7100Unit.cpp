@@ -1,12 +1,5 @@
 #include "family2/Loudness7100Unit.h"
 
-#include <exception>
-
-#include "app/DeviceTable.h"
-#include "drivers/DriverHost.h"
-#include "family2/ZOPFormPage1.h"
-#include "family2/ZOPFormPage2.h"
-#include "platform/system/Files.h"
 #include "regmap/ConfigData7100.h"
 
 using qvn::windowkit::TCoefficientRow;
@@ -30,7 +23,8 @@ TLoudness7100Form::TLoudness7100Form(int deviceIndex, TComponent* owner, int* cu
 
 TLoudness7100Form::TLoudness7100Form(int deviceIndex, TComponent*, int* currentBank, std::uint8_t address,
                                      std::uint8_t address2)
-    : TDevice7100Form(deviceIndex, address, address2, currentBank) {
+    : TFilterRows7100Form(deviceIndex, address, address2, currentBank, kRowCount, "*.LD710X",
+                          "No LD710X Files Exist") {
     BuildLayout();
     const TEdit* const decimals[kRowCount] = {LGEdit, GEdit, LOEdit, OEdit};
     TButton* const decimalEnters[kRowCount] = {LGFltBitBtn, GFltBitBtn, LOFltBitBtn, OFltBitBtn};
@@ -58,11 +52,6 @@ std::uint8_t TLoudness7100Form::RowSubaddress(int row, int channel) {
 }
 
 std::uint8_t TLoudness7100Form::FilterSubaddress(int channel) { return kFilterRegisters[ClampChannel(channel) - 1]; }
-
-void TLoudness7100Form::ReloadFromMap() {
-    ReloadEdits();
-    RefreshFilterList();
-}
 
 void TLoudness7100Form::SelectChannel(int channel) {
     TRadioButton* const radios[3] = {Ch1RadioButton, Ch2RadioButton, Ch3RadioButton};
@@ -96,31 +85,10 @@ void TLoudness7100Form::ReloadEdits() {
     for (int r = 0; r < kRowCount; ++r) rows_[std::size_t(r)]->BytesToDecimal();
 }
 
-void TLoudness7100Form::FindFilterFiles() { files_ = FindFilesOfKind("*.LD710X", "No LD710X Files Exist"); }
-
-void TLoudness7100Form::RefreshFilterList() {
-    FindFilterFiles();
-    ShowFileList(ComboBox1, files_);
-}
-
 bool TLoudness7100Form::LoadFilterSet(TObject* sender, int channel, const std::string& name) {
     TConfigData7100Form* map = Map();
     if (sender != FilterEnterBitBtn || !map) return false;
-    // Only this chip gets the filter, so only its map may hold it: the
-    // other chips' maps must keep matching what those chips hold.
-    try {
-        map->LoadFilterFileNamed(channel, 0, name);
-    } catch (const std::exception&) {
-        Hide();
-        DriverHost().ShowLowResourcesWarning();
-        return false;
-    }
-    return true;
-}
-
-void TLoudness7100Form::ChannelRadioButtonClick() {
-    ReloadEdits();
-    RefreshFilterList();
+    return LoadFilterIntoMap(*map, channel, name);
 }
 
 void TLoudness7100Form::FilterEnterBitBtnClick(TObject* sender) {
@@ -129,12 +97,7 @@ void TLoudness7100Form::FilterEnterBitBtnClick(TObject* sender) {
         Map()->SendRegister(FilterSubaddress(channel));
         Map()->SetChanged(1);
     }
-    // A filter file may set any register, node gains included.
-    const int d = DeviceIndex();
-    if (d >= 0 && d < 4) {
-        if (ZOPPage1[d]) ZOPPage1[d]->RefreshNodeGlyphs();
-        if (ZOPPage2[d]) ZOPPage2[d]->RefreshNodeGlyphs();
-    }
+    RefreshPages();
 }
 
 void TLoudness7100Form::ApplyBitBtnClick() {

@@ -8,17 +8,15 @@
 // selects the chip and the channel before showing it.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "family2/Device7100Form.h"
+#include "family2/FilterRows7100Form.h"
 #include "platform/components/Forms.h"
 #include "windowkit/CoefficientRow.h"
 
 class TConfigData7100Form;
 
-class TLoudness7100Form : public TDevice7100Form {
+class TLoudness7100Form : public TFilterRows7100Form {
 public:
     // The rows in their order on the window, top to bottom.
     enum Row { LG = 0, G = 1, LO = 2, O = 3 };
@@ -45,23 +43,16 @@ public:
     void SendO() { SendRow(O); }
     // The map's bytes of the checked channel into the byte edits, then each
     // row's bytes into its decimal edit.
-    void ReloadEdits();
-    void FindFilterFiles();
-    void RefreshFilterList();
-    const std::vector<std::string>& FilterFiles() const { return files_; }
+    void ReloadEdits() override;
     // Loads the file into this chip's map only when the sender is the
     // filter's Enter button; true when it was loaded.
     bool LoadFilterSet(TObject* sender, int channel, const std::string& name);
 
-    qvn::windowkit::TCoefficientRow& CoefficientRow(int row) { return *rows_[std::size_t(row)]; }
-
     // ---- handlers
 
-    void ChannelRadioButtonClick();
     void FilterEnterBitBtnClick(TObject* sender);
     void ApplyBitBtnClick();
     void AOKBitBtnClick() { Hide(); }
-    void CancelBitBtnClick() { Hide(); }
 
     // ---- components
 
@@ -94,15 +85,11 @@ public:
     TBitBtn* CancelBitBtn = nullptr;
 
 protected:
-    // The edits from the chip's map, then the file list.
-    void ReloadFromMap() override;
+    TComboBox* FilterList() const override { return ComboBox1; }
 
 private:
     void BuildLayout();  // forms/family2/Loudness7100Layout.cpp
     void SendRow(int row);
-
-    std::vector<std::string> files_;
-    std::array<std::unique_ptr<qvn::windowkit::TCoefficientRow>, kRowCount> rows_;
 };
 
 extern TLoudness7100Form* Loudness7100Form;

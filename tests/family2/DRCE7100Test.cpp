@@ -282,9 +282,7 @@ TEST_F(DRC, EnterAndApplyRefreshTheChipsPageGlyphs) {
     using qvn::family2::kGainNodeTable;
     const int rows[2] = {0, qvn::family2::kPage1NodeCount};  // the first node of page 1 and of page 2
     auto glyph = [](int row) {
-        TZOPPage* page = kGainNodeTable[std::size_t(row)].Page == 1 ? static_cast<TZOPPage*>(ZOPPage1[0])
-                                                                     : static_cast<TZOPPage*>(ZOPPage2[0]);
-        return page->NodeButton(row)->Glyph()->Canvas()->Pixels(6, 1);
+        return qvn::test::GlyphColour(qvn::test::PageOf(kGainNodeTable[std::size_t(row)].Page, 0)->NodeButton(row));
     };
     Open(0, 1);
     const struct {

@@ -262,7 +262,7 @@ TEST(DitherPageButtons, EachDitherButtonOpensTheWindowOnItsChipAndSendsIt) {
         // The page shows the gains it was sent.
         auto glyph = [](const char* source, const char* destination) {
             TSpeedButton* b = ZOPPage2[1]->NodeButton(qvn::family2::FindGainNode(source, destination));
-            return b->Glyph()->Canvas()->Pixels(6, 1);
+            return qvn::test::GlyphColour(b);
         };
         EXPECT_EQ(glyph("Dither1", "o"), qvn::family2::kGlyphOne);
         EXPECT_EQ(glyph("Dither2", "p"), qvn::family2::kGlyphZero);

@@ -12,15 +12,10 @@
 using qvn::family2::kGainNodeCount;
 using qvn::family2::kGainNodeTable;
 using qvn::test::PageBench;
+using qvn::test::GlyphColour;
+using qvn::test::PageOf;
 
 namespace {
-
-TZOPPage* PageOf(int page, int position) {
-    return page == 1 ? static_cast<TZOPPage*>(ZOPPage1[position]) : static_cast<TZOPPage*>(ZOPPage2[position]);
-}
-
-// The ring colour of a glyph, which tells which of the three it is.
-TColor GlyphColour(TSpeedButton* b) { return b->Glyph()->Canvas()->Pixels(6, 1); }
 
 TEST(ZOPPageDiagram, LinesMeetEveryButtonAndLabel) {
     for (int page = 1; page <= 2; ++page) {

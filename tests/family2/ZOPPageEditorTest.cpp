@@ -15,21 +15,13 @@ using qvn::family2::FindGainNodeButton;
 using qvn::family2::kGainNodeCount;
 using qvn::family2::kGainNodeTable;
 using qvn::test::PageBench;
+using qvn::test::GlyphColour;
+using qvn::test::Node;
+using qvn::test::PageOf;
 using Bytes = std::vector<std::uint8_t>;
 namespace ui = qvn::testing;
 
 namespace {
-
-TZOPPage* PageOf(int page, int position) {
-    return page == 1 ? static_cast<TZOPPage*>(ZOPPage1[position]) : static_cast<TZOPPage*>(ZOPPage2[position]);
-}
-
-TSpeedButton* Node(TZOPPage* page, const char* button) {
-    return page->NodeButton(FindGainNodeButton(page->PageNumber(), button));
-}
-
-// The ring colour of a glyph, which tells which of the three it is.
-TColor GlyphColour(TSpeedButton* b) { return b->Glyph()->Canvas()->Pixels(6, 1); }
 
 void SetWord(TConfigData7100Form& map, const char* button, int page, Bytes word) {
     const auto& r = kGainNodeTable[std::size_t(FindGainNodeButton(page, button))];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/DeviceTable.h"
+#include "family2/GainNodeTable.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
 #include "platform/components/Testing.h"
@@ -77,5 +78,18 @@ public:
 private:
     std::string savedFolder_;
 };
+
+// The page (1 or 2) of the chip at a configuration position.
+inline TZOPPage* PageOf(int page, int position) {
+    return page == 1 ? static_cast<TZOPPage*>(ZOPPage1[position]) : static_cast<TZOPPage*>(ZOPPage2[position]);
+}
+
+// A page's node button by its name.
+inline TSpeedButton* Node(TZOPPage* page, const char* button) {
+    return page->NodeButton(qvn::family2::FindGainNodeButton(page->PageNumber(), button));
+}
+
+// The ring colour of a glyph, which tells which of the three it is.
+inline TColor GlyphColour(TSpeedButton* b) { return b->Glyph()->Canvas()->Pixels(6, 1); }
 
 }  // namespace qvn::test

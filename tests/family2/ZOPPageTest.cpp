@@ -17,18 +17,12 @@ using qvn::family2::FindGainNodeButton;
 using qvn::family2::kGainNodeCount;
 using qvn::family2::kGainNodeTable;
 using qvn::test::PageBench;
+using qvn::test::Node;
+using qvn::test::PageOf;
 using Bytes = std::vector<std::uint8_t>;
 namespace ui = qvn::testing;
 
 namespace {
-
-TZOPPage* PageOf(int page, int position) {
-    return page == 1 ? static_cast<TZOPPage*>(ZOPPage1[position]) : static_cast<TZOPPage*>(ZOPPage2[position]);
-}
-
-TSpeedButton* Node(TZOPPage* page, const char* button) {
-    return page->NodeButton(FindGainNodeButton(page->PageNumber(), button));
-}
 
 // The names of the labels that are lit, in no order.
 std::set<std::string> Lit(const TZOPPage& page, const TZOPPage::TPageDesign& design) {
