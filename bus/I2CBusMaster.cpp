@@ -47,9 +47,10 @@ constexpr uint32_t kFirstCount = 1499;
 constexpr int kLeastPasses = 20;
 constexpr int kMostPasses = 256;
 constexpr double kPassesSpanUs = 40000.0;
-// The count is the one that this share of the passes (one in so many)
-// exceeds.
+// The full-speed count is the one that this share of the passes (one in so
+// many) exceeds, and a pass that reaches this share of it ran at full speed.
 constexpr size_t kFastShare = 32;
+constexpr double kFullSpeedShare = 0.95;
 // Readings of one count whose least is its time: the scheduler or an interrupt
 // can only ever add time to a reading.
 constexpr int kReadings = 3;
@@ -577,14 +578,21 @@ int TI2CBusMaster::CalibrateLoopCount(double targetMicroseconds, unsigned int& c
         // reading too long ends a pass too low: no pass ends above the count
         // that the processor's full speed needs. On a busy machine that speed
         // comes and goes for tens of milliseconds at a time, so the passes
-        // span that long and the count is one of the highest they reach: the
-        // one that a thirty-second of them exceed, so that no lone pass
-        // decides it. Passes that an interruption or a slow spell fooled fall
-        // below it, however many there are.
+        // span that long, and the full-speed count is one of the highest they
+        // reach: the one that a thirty-second of them exceed, so that no lone
+        // pass decides it. The passes that came within a twentieth of it ran
+        // at about full speed, and the count is their median: the clock the
+        // processor typically needs at full speed rather than that of its
+        // fastest moment. Passes that an interruption or a slow spell fooled
+        // fall below, however many there are.
         std::sort(passes.begin(), passes.end(), [](const Probe& a, const Probe& b) {
             return a.count != b.count ? a.count > b.count : a.time < b.time;
         });
-        count = passes[passes.size() / kFastShare].count;
+        double fullSpeed = passes[passes.size() / kFastShare].count;
+        size_t atFullSpeed = 0;
+        while (atFullSpeed < passes.size() && passes[atFullSpeed].count >= kFullSpeedShare * fullSpeed)
+            ++atFullSpeed;
+        count = passes[atFullSpeed / 2].count;
         // The pulse the passes typically end on (where a pass's speed changed
         // in the middle its last reading overshoots the target).
         std::vector<double> times;

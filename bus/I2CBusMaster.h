@@ -113,9 +113,10 @@ public:
     static int DelayMicroseconds(double microseconds);
     // Spin count whose clock pulse (three control writes, two spins) lasts at
     // least the target, over passes spanning about 40 ms (twenty at the
-    // least): the count that one pass in thirty-two exceeds, a reading that
-    // reaches the target counting only as the least of a few readings of its
-    // count; frequency = 1000 / median pulse in kHz. 1 on success; 0
+    // least): the median of the passes that end within 5 % of the count that
+    // one pass in thirty-two exceeds, a reading that reaches the target
+    // counting only as the least of a few readings of its count; frequency =
+    // 1000 / median pulse in kHz. 1 on success; 0
     // (outputs unwritten) without a clock or after an exception.
     int CalibrateLoopCount(double targetMicroseconds, unsigned int& count, double& frequencyKHz);
     // Number of status polls of the waits' loop that last the target. 1 on

@@ -134,20 +134,33 @@ TEST(Calibration, EveryPulseTooLongGivesTwelve) {
     EXPECT_NEAR(khz, 1000.0 / 112.0, 1e-9);
 }
 
-// One pass ending at 101 among passes ending at 100 does not decide the count.
-TEST(Calibration, ALonePassEndingHigherDoesNotMoveTheCount) {
-    int pass = -1;
-    PulseClock clock([&](uint32_t c) {
-        if (c == 1499) ++pass;  // every pass starts there
-        uint32_t boundary = (pass == 1) ? 101 : 100;
-        return c >= boundary ? 10.0 + 0.01 * (c - boundary) : 9.0;
-    });
-    TI2CForm m(TI2CForm::NoCalibration);
-    unsigned count = 0;
-    double khz = 0;
-    m.CalibrateLoopCount(10.0, count, khz);
-    EXPECT_GE(pass + 1, 20);
-    EXPECT_EQ(count, 100u);
+// Passes that ran at full speed still end a little apart. A lone pass that
+// ends higher does not decide the count, and neither do the fastest ones:
+// the count is what such passes typically end on.
+TEST(Calibration, PassesAtFullSpeedGiveTheirMedian) {
+    struct Case {
+        const char* name;
+        std::function<uint32_t(int pass)> boundary;  // first count reaching 10 us
+        uint32_t expected;
+    } cases[] = {
+        {"one pass at 101 among passes at 100", [](int pass) { return pass == 1 ? 101u : 100u; }, 100},
+        {"passes spread evenly from 100 to 104", [](int pass) { return 100u + pass % 5; }, 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int pass = -1;
+        PulseClock clock([&](uint32_t count) {
+            if (count == 1499) ++pass;  // every pass starts there
+            uint32_t boundary = c.boundary(pass);
+            return count >= boundary ? 10.0 + 0.01 * (count - boundary) : 9.0;
+        });
+        TI2CForm m(TI2CForm::NoCalibration);
+        unsigned count = 0;
+        double khz = 0;
+        m.CalibrateLoopCount(10.0, count, khz);
+        EXPECT_GE(pass + 1, 20);
+        EXPECT_EQ(count, c.expected);
+    }
 }
 
 // A busy machine runs the spin loop slower for tens of milliseconds at a
