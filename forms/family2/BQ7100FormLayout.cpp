@@ -15,24 +15,11 @@ void TBiquadGroupForm::BuildLayout(const char* name, const char* title, int clie
     for (std::size_t i = 0; i < groups_.size(); ++i) {
         const int top = 24 + 40 * int(i);
         GroupLabels.push_back(Text(this, {56, top, 140, 14}, groups_[i].Label, groupLook));
-        auto* radio = new TRadioButton(this);
-        radio->SetName("RadioButton" + std::to_string(i + 1));
-        radio->SetBounds(56, top + 16, 140, 17);
-        RadioButtons.push_back(radio);
-        auto* box = new TComboBox(this);
-        box->SetName("ComboBox" + std::to_string(i + 1));
-        box->SetBounds(56, top + 14, 140, 21);
-        box->SetText("Filter Set 1");
-        ComboBoxes.push_back(box);
-        auto* load = new TBitBtn(this);
-        load->SetName(groups_[i].ButtonName);
-        load->SetCaption("LOAD");
-        load->SetBounds(8, top + 14, 44, 21);
-        LoadBitBtns.push_back(load);
+        RadioButtons.push_back(Radio(this, "RadioButton" + std::to_string(i + 1), {56, top + 16, 140, 17}, ""));
+        ComboBoxes.push_back(
+            FileList(this, "ComboBox" + std::to_string(i + 1), {56, top + 14, 140, 21}, "Filter Set 1"));
+        LoadBitBtns.push_back(NamedButton(this, groups_[i].ButtonName, {8, top + 14, 44, 21}, "LOAD"));
     }
-    AOKBitBtn = new TBitBtn(this);
-    AOKBitBtn->SetName("AOKBitBtn");
-    AOKBitBtn->SetCaption("&CLOSE");
-    AOKBitBtn->SetBounds(65, clientHeight - 30, 75, 25);
+    AOKBitBtn = NamedButton(this, "AOKBitBtn", {65, clientHeight - 30, 75, 25}, "&CLOSE");
     AOKBitBtn->SetDefault(true);
 }

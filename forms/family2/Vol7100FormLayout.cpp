@@ -10,20 +10,13 @@ using namespace qvn::kit;
 
 namespace {
 
-template <class C>
-C* Named(C* control, const std::string& name, const std::string& caption, TBounds b) {
-    control->SetName(name);
-    control->SetCaption(caption);
-    control->SetBounds(b.Left, b.Top, b.Width, b.Height);
-    return control;
-}
-
-TEdit* NamedEdit(TWinControl* parent, const std::string& name, const std::string& text, TBounds b) {
-    auto* e = new TEdit(parent);
-    e->SetName(name);
-    e->SetText(text);
-    e->SetBounds(b.Left, b.Top, b.Width, b.Height);
-    return e;
+// A named check box with its caption.
+TCheckBox* CheckBox(TWinControl* parent, const std::string& name, TBounds b, const std::string& caption) {
+    auto* box = new TCheckBox(parent);
+    box->SetName(name);
+    box->SetCaption(caption);
+    box->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    return box;
 }
 
 }  // namespace
@@ -56,43 +49,41 @@ void TVol7100Form::BuildLayout() {
         TLabel* readout = Readout(this, {342, top + 18, 70, 20}, kLevelReadout);
         readout->SetName("Ch" + n + "Readout");
         Readouts[std::size_t(k)] = readout;
-        ZeroBitBtns[std::size_t(k)] = Named(new TBitBtn(this), "Ch" + n + "ZeroBitBtn", "0.0", {418, top + 16, 36, 25});
+        ZeroBitBtns[std::size_t(k)] = NamedButton(this, "Ch" + n + "ZeroBitBtn", {418, top + 16, 36, 25}, "0.0");
     }
 
-    GangVolumeCheckBox = Named(new TCheckBox(this), "GangVolumeCheckBox", "GANG VOLUME", {48, 160, 110, 17});
+    GangVolumeCheckBox = CheckBox(this, "GangVolumeCheckBox", {48, 160, 110, 17}, "GANG VOLUME");
 
-    MuteGroupBox = Named(new TGroupBox(this), "MuteGroupBox", "Mute", {48, 182, 110, 98});
+    MuteGroupBox = GroupBox(this, "MuteGroupBox", {48, 182, 110, 98}, "Mute");
     for (int k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k + 1);
         MuteCheckBoxes[std::size_t(k)] =
-            Named(new TCheckBox(MuteGroupBox), "Ch" + n + "MuteCheckBox", "Ch" + n, {10, 16 + 19 * k, 80, 17});
+            CheckBox(MuteGroupBox, "Ch" + n + "MuteCheckBox", {10, 16 + 19 * k, 80, 17}, "Ch" + n);
     }
-    MasterMuteCheckBox = Named(new TCheckBox(MuteGroupBox), "MasterMuteCheckBox", "Master", {10, 73, 80, 17});
+    MasterMuteCheckBox = CheckBox(MuteGroupBox, "MasterMuteCheckBox", {10, 73, 80, 17}, "Master");
 
-    SlewRateGroupBox = Named(new TGroupBox(this), "SlewRateGroupBox", "Volume Slew Rate", {166, 182, 110, 62});
-    SlewRate2048RadioButton = Named(new TRadioButton(SlewRateGroupBox), "SlewRate2048RadioButton", "2048",
-                                    {10, 16, 80, 17});
-    SlewRate4096RadioButton = Named(new TRadioButton(SlewRateGroupBox), "SlewRate4096RadioButton", "4096",
-                                    {10, 36, 80, 17});
+    SlewRateGroupBox = GroupBox(this, "SlewRateGroupBox", {166, 182, 110, 62}, "Volume Slew Rate");
+    SlewRate2048RadioButton = Radio(SlewRateGroupBox, "SlewRate2048RadioButton", {10, 16, 80, 17}, "2048");
+    SlewRate4096RadioButton = Radio(SlewRateGroupBox, "SlewRate4096RadioButton", {10, 36, 80, 17}, "4096");
     SlewRate2048RadioButton->SetChecked(true);
 
-    FineAdjustGroupBox = Named(new TGroupBox(this), "FineAdjustGroupBox", "Volume Fine Adjust", {284, 160, 170, 124});
-    FloatEdit = NamedEdit(FineAdjustGroupBox, "FloatEdit", "0.0", {8, 18, 110, 21});
-    FloatEnterBitBtn = Named(new TBitBtn(FineAdjustGroupBox), "FloatEnterBitBtn", "Enter", {122, 17, 42, 23});
+    FineAdjustGroupBox = GroupBox(this, "FineAdjustGroupBox", {284, 160, 170, 124}, "Volume Fine Adjust");
+    FloatEdit = Edit(FineAdjustGroupBox, "FloatEdit", 8, 18, 110, "0.0");
+    FloatEnterBitBtn = NamedButton(FineAdjustGroupBox, "FloatEnterBitBtn", {122, 17, 42, 23}, "Enter");
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         Text(FineAdjustGroupBox, {8 + 28 * i, 44, 28, 13}, "Byte" + n);
-        ByteEdits[std::size_t(i)] = NamedEdit(FineAdjustGroupBox, "Byte" + n + "Edit", "00", {8 + 28 * i, 58, 26, 21});
+        ByteEdits[std::size_t(i)] = Edit(FineAdjustGroupBox, "Byte" + n + "Edit", 8 + 28 * i, 58, 26, "00");
     }
-    HexEnterBitBtn = Named(new TBitBtn(FineAdjustGroupBox), "HexEnterBitBtn", "Enter", {122, 57, 42, 23});
+    HexEnterBitBtn = NamedButton(FineAdjustGroupBox, "HexEnterBitBtn", {122, 57, 42, 23}, "Enter");
     for (int k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k + 1);
-        ChannelRadioButtons[std::size_t(k)] = Named(new TRadioButton(FineAdjustGroupBox), "Ch" + n + "RadioButton",
-                                                    "Ch" + n, {8 + 40 * k, 86, 40, 17});
+        ChannelRadioButtons[std::size_t(k)] =
+            Radio(FineAdjustGroupBox, "Ch" + n + "RadioButton", {8 + 40 * k, 86, 40, 17}, "Ch" + n);
     }
     Ch1RadioButton->SetChecked(true);
-    ApplyBitBtn = Named(new TBitBtn(FineAdjustGroupBox), "ApplyBitBtn", "&Apply", {122, 84, 42, 23});
+    ApplyBitBtn = NamedButton(FineAdjustGroupBox, "ApplyBitBtn", {122, 84, 42, 23}, "&Apply");
 
-    AOKBitBtn = Named(new TBitBtn(this), "AOKBitBtn", "CLOSE", {166, 256, 75, 25});
+    AOKBitBtn = NamedButton(this, "AOKBitBtn", {166, 256, 75, 25}, "CLOSE");
     AOKBitBtn->SetDefault(true);
 }
