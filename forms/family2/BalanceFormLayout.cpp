@@ -54,10 +54,7 @@ void TBalanceForm::BuildLayout() {
     }
 
     const int buttonsTop = design_.ClientHeight - 28;
-    ZeroAllBitBtn = new TBitBtn(this);
-    ZeroAllBitBtn->SetName("ZeroAllBitBtn");
-    ZeroAllBitBtn->SetCaption("ZERO");
-    ZeroAllBitBtn->SetBounds(30, buttonsTop, 75, 24);
+    ZeroAllBitBtn = kit::NamedButton(this, "ZeroAllBitBtn", {30, buttonsTop, 75, 24}, "ZERO");
     CloseBitBtn = kit::CloseButton<TBitBtn>(this, {125, buttonsTop, 75, 24});
     CloseBitBtn->SetName("CloseBitBtn");
 

@@ -72,12 +72,8 @@ void TDelayForm::BuildLayout() {
     TPanel* multiplier = kit::Panel(this, {4, panelTop, 230, 26});
     const char* steps[] = {"X1", "X10", "X100"};
     TRadioButton* radios[3];
-    for (int i = 0; i < 3; ++i) {
-        radios[i] = new TRadioButton(multiplier);
-        radios[i]->SetName(std::string("RadioButton") + steps[i]);
-        radios[i]->SetCaption(steps[i]);
-        radios[i]->SetBounds(16 + i * 72, 4, 56, 17);
-    }
+    for (int i = 0; i < 3; ++i)
+        radios[i] = kit::Radio(multiplier, std::string("RadioButton") + steps[i], {16 + i * 72, 4, 56, 17}, steps[i]);
     radios[0]->SetChecked(true);
     RadioButtonX1 = radios[0];
     RadioButtonX10 = radios[1];

@@ -55,9 +55,6 @@ void TTone7100Form::BuildLayout() {
         RadioGroups[std::size_t(k)] = group;
     }
 
-    AOKBitBtn = new TBitBtn(this);
-    AOKBitBtn->SetName("AOKBitBtn");
-    AOKBitBtn->SetCaption("&OK");
-    AOKBitBtn->SetBounds((kind_.ClientWidth - 75) / 2, 376, 75, 25);
+    AOKBitBtn = NamedButton(this, "AOKBitBtn", {(kind_.ClientWidth - 75) / 2, 376, 75, 25}, "&OK");
     AOKBitBtn->SetDefault(true);
 }
