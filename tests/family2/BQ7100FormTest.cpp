@@ -66,12 +66,7 @@ protected:
         BQ12_7100Form = nullptr;
         qvn::sys::SetCurrentDirectory(savedCwd_);
     }
-    std::vector<Bytes> Writes() const {
-        std::vector<Bytes> out;
-        for (const Bytes& f : bench.Writes())
-            if (!(f.size() == 2 && f[1] == 0xFF)) out.push_back(f);
-        return out;
-    }
+    std::vector<Bytes> Writes() const { return bench.WritesButPolls(); }
     // Every data byte of the map, entry by entry.
     static Bytes Image(const TConfigData7100Form& map) {
         Bytes out;

@@ -49,12 +49,7 @@ protected:
         qvn::family2::DemoLinks() = {};
     }
     // Every write but the status polls of the busy waits.
-    std::vector<Bytes> Writes() const {
-        std::vector<Bytes> out;
-        for (const Bytes& f : bench.Writes())
-            if (!(f.size() == 2 && f[1] == 0xFF)) out.push_back(f);
-        return out;
-    }
+    std::vector<Bytes> Writes() const { return bench.WritesButPolls(); }
     TConfigData7100Form& Map(int position) { return *ConfigDataForms[position]; }
     void SetWord(int position, std::uint8_t sub, std::uint32_t word) {
         std::uint8_t* e = Map(position).EntryAddress(sub);

@@ -68,6 +68,14 @@ public:
 
     SimBoard& board() { return bus.board; }
     std::vector<std::vector<std::uint8_t>> Writes() const { return bus.board.WriteFrames(); }
+    // Every write but the status polls of the busy waits (the subaddress
+    // 0xFF alone).
+    std::vector<std::vector<std::uint8_t>> WritesButPolls() const {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const auto& f : Writes())
+            if (!(f.size() == 2 && f[1] == 0xFF)) out.push_back(f);
+        return out;
+    }
     void ClearWrites() { bus.board.Clear(); }
 
     ScratchDir dir;
