@@ -1,8 +1,8 @@
 // Bus timing through a port model that costs about a microsecond per access,
 // as a legacy parallel port does. Every benchmark runs ten times, each run
 // on a fresh calibration, and its counters cover all runs:
-//   BM_StartUpCalibration  time of the start-up calibration; spread of
-//                          SclCount around its median (percent)
+//   BM_StartUpCalibration  time of the start-up calibration; SclCount's
+//                          median, range and spread around the median (percent)
 //   BM_Write64Bytes        SCL rate (lowest, mean, highest), shortest high and low
 //   BM_Read16Bytes         phase, phases under standard mode's minimums
 //                          (low 4.7 us, high 4.0 us)
