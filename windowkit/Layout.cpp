@@ -75,6 +75,15 @@ TPanel* Panel(TWinControl* parent, TBounds bounds, TColor colour, TPanelBevel ou
     return p;
 }
 
+TPanel* CommandPanel(TWinControl* parent, TBounds bounds) {
+    auto* p = new TPanel(parent);
+    Place(p, bounds);
+    p->SetBevelInner(bvLowered);
+    p->SetBorderStyle(bsSingle);
+    p->SetColor(cl3DLight);
+    return p;
+}
+
 TLabel* Text(TWinControl* parent, TBounds bounds, const std::string& caption, const TTextLook& look) {
     auto* l = new TLabel(parent);
     Place(l, bounds);

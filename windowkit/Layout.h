@@ -36,6 +36,9 @@ void FixedWindow(TForm* form, const std::string& caption, int left, int top, int
 
 TPanel* Panel(TWinControl* parent, TBounds bounds, TColor colour = clSilver,
               TPanelBevel outer = bvLowered);
+// The block windows' command panel (LOAD, SAVE, CLOSE): a light, sunken,
+// framed panel.
+TPanel* CommandPanel(TWinControl* parent, TBounds bounds);
 
 // What a label sets of its font; what is not given stays the parent's.
 struct TTextLook {
@@ -53,6 +56,9 @@ inline const TTextLook kArialBold{"Arial", true, std::nullopt, 0};
 // Plain black: for controls in a group box whose caption font they would
 // otherwise take.
 inline const TTextLook kPlainText{nullptr, false, clBlack, 0};
+// Bold maroon: the block windows' command buttons and the second family's
+// group captions.
+inline const TTextLook kMaroonBold{nullptr, true, clMaroon, 0};
 
 // A label sized to its text, placed at the bounds' corner.
 TLabel* Text(TWinControl* parent, TBounds bounds, const std::string& caption,

@@ -11,10 +11,9 @@ void TBiquadGroupForm::BuildLayout(const char* name, const char* title, int clie
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
     TitleLabel = Title(this, {8, 4, 190, 16}, title, TTextLook{nullptr, true, clNavy, 0});
-    const TTextLook groupLook{nullptr, true, clMaroon, 0};
     for (std::size_t i = 0; i < groups_.size(); ++i) {
         const int top = 24 + 40 * int(i);
-        GroupLabels.push_back(Text(this, {56, top, 140, 14}, groups_[i].Label, groupLook));
+        GroupLabels.push_back(Text(this, {56, top, 140, 14}, groups_[i].Label, kMaroonBold));
         RadioButtons.push_back(Radio(this, "RadioButton" + std::to_string(i + 1), {56, top + 16, 140, 17}, ""));
         ComboBoxes.push_back(
             FileList(this, "ComboBox" + std::to_string(i + 1), {56, top + 14, 140, 21}, "Filter Set 1"));

@@ -9,7 +9,6 @@ using namespace qvn::kit;
 
 namespace {
 
-const TTextLook kBoxTitle{nullptr, true, clMaroon, 0};
 const TTextLook kBlackBold{nullptr, true, clBlack, 0};
 
 TLabel* PlainLabel(TWinControl* parent, const std::string& name, const std::string& caption, int left, int top) {
@@ -45,15 +44,15 @@ void TGainForm::BuildLayout() {
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 
-    SourceGroupBox = GroupBox(this, "SourceGroupBox", {8, 4, 81, 45}, "Source", kBoxTitle);
+    SourceGroupBox = GroupBox(this, "SourceGroupBox", {8, 4, 81, 45}, "Source", kMaroonBold);
     Source = Edit(SourceGroupBox, "Source", 8, 16, 65, "i", kBlackBold);
-    DestinationGroupBox = GroupBox(this, "DestinationGroupBox", {97, 4, 81, 45}, "Dest.", kBoxTitle);
+    DestinationGroupBox = GroupBox(this, "DestinationGroupBox", {97, 4, 81, 45}, "Dest.", kMaroonBold);
     Destination = Edit(DestinationGroupBox, "Destination", 8, 16, 65, "j", kBlackBold);
-    AddressGroupBox = GroupBox(this, "AddressGroupBox", {186, 4, 81, 45}, "Address", kBoxTitle);
+    AddressGroupBox = GroupBox(this, "AddressGroupBox", {186, 4, 81, 45}, "Address", kMaroonBold);
     Address = Edit(AddressGroupBox, "Address", 8, 16, 65, "na", kBlackBold);
     for (TEdit* e : {Source, Destination, Address}) e->SetEnabled(false);
 
-    GainValueGroupBox = GroupBox(this, "GainValueGroupBox", {8, 54, 259, 140}, "Gain Value", kBoxTitle);
+    GainValueGroupBox = GroupBox(this, "GainValueGroupBox", {8, 54, 259, 140}, "Gain Value", kMaroonBold);
     Image3 = new TImage(GainValueGroupBox);
     Image3->SetName("Image3");
     Image3->SetBounds(6, 20, 12, 12);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/components/Graphics.h"
+#include "windowkit/Layout.h"
 
 namespace {
 
@@ -90,24 +91,13 @@ TBitmap SixChannelDiagram() {
     return picture;
 }
 
-TBitBtn* BlockButton(TWinControl* parent, const char* caption, const TBlockPlace& place, int fontPixels) {
-    TBitBtn* b = new TBitBtn(parent);
-    b->SetBounds(place.left, place.top, place.width, place.height);
-    b->SetCaption(caption);
-    b->Font()->SetName("Times New Roman");
-    b->Font()->SetStyle(fsBold);
-    b->Font()->SetPixelSize(fontPixels);
-    b->Font()->SetColor(clNavy);
-    return b;
+TBitBtn* BlockButton(TWinControl* parent, const std::string& caption, const TBlockPlace& place, int fontPixels) {
+    return qvn::kit::Button<TBitBtn>(parent, {place.left, place.top, place.width, place.height}, caption,
+                                     {"Times New Roman", true, clNavy, fontPixels});
 }
 
 TBitBtn* CommandButton(TPanel* panel, const char* caption, int left) {
-    TBitBtn* b = new TBitBtn(panel);
-    b->SetBounds(left, 5, 56, 22);
-    b->SetCaption(caption);
-    b->Font()->SetStyle(fsBold);
-    b->Font()->SetColor(clMaroon);
-    return b;
+    return qvn::kit::Button<TBitBtn>(panel, {left, 5, 56, 22}, caption, qvn::kit::kMaroonBold);
 }
 
 }  // namespace
@@ -131,16 +121,12 @@ void TZOP7116_48k_6ChBlockForm::BuildLayout() {
                             &ProcessCh4BitBtn, &ProcessCh5BitBtn, &ProcessCh6BitBtn};
     for (int k = 0; k < 6; ++k) {
         const std::string caption = "Channel " + std::to_string(k + 1) + " Processing";
-        *process[k] = BlockButton(this, caption.c_str(), Process(k), 19);
+        *process[k] = BlockButton(this, caption, Process(k), 19);
     }
     DRCCh1Ch2BitBtn = BlockButton(this, "DRC", kDrc[0], 13);
     DRCCh3Ch4BitBtn = BlockButton(this, "DRC", kDrc[1], 13);
 
-    Panel1 = new TPanel(this);
-    Panel1->SetBounds(8, 504, 209, 36);
-    Panel1->SetBevelInner(bvLowered);
-    Panel1->SetBorderStyle(bsSingle);
-    Panel1->SetColor(cl3DLight);
+    Panel1 = qvn::kit::CommandPanel(this, {8, 504, 209, 36});
     LoadBitBtn = CommandButton(Panel1, "LOAD", 10);
     SaveBitBtn = CommandButton(Panel1, "SAVE", 74);
     CloseBitBtn = CommandButton(Panel1, "CLOSE", 138);

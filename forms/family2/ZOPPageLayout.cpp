@@ -4,6 +4,7 @@
 // SAVE, CLOSE and the page switch, and the legend of the three glyphs.
 #include "family2/ZOPPage.h"
 #include "family2/ZOPPageDiagram.h"
+#include "windowkit/Layout.h"
 
 using qvn::family2::GainNodeRow;
 using qvn::family2::kGainNodeCount;
@@ -70,23 +71,14 @@ void TZOPPage::BuildLayout(const TPageDesign& d) {
         InertButtons.push_back(b);
     }
 
-    Panel1 = new TPanel(this);
+    Panel1 = qvn::kit::CommandPanel(this, {d.PanelLeft, d.PanelTop, 265, d.PanelHeight});
     Panel1->SetName("Panel1");
-    Panel1->SetBounds(d.PanelLeft, d.PanelTop, 265, d.PanelHeight);
-    Panel1->SetBevelInner(bvLowered);
-    Panel1->SetBorderStyle(bsSingle);
-    Panel1->SetColor(cl3DLight);
     const char* names[4] = {"LoadBitBtn", "SaveBitBtn", "CloseBitBtn", d.SwitchName};
     const char* captions[4] = {"LOAD", "SAVE", "CLOSE", d.SwitchCaption};
     TBitBtn* buttons[4];
-    for (int i = 0; i < 4; ++i) {
-        buttons[i] = new TBitBtn(Panel1);
-        buttons[i]->SetName(names[i]);
-        buttons[i]->SetCaption(captions[i]);
-        buttons[i]->SetBounds(10 + 64 * i, d.PanelButtonTop, 54, 22);
-        buttons[i]->Font()->SetStyle(fsBold);
-        buttons[i]->Font()->SetColor(clMaroon);
-    }
+    for (int i = 0; i < 4; ++i)
+        buttons[i] = qvn::kit::NamedButton(Panel1, names[i], {10 + 64 * i, d.PanelButtonTop, 54, 22}, captions[i],
+                                           qvn::kit::kMaroonBold);
     LoadBitBtn = buttons[0];
     SaveBitBtn = buttons[1];
     CloseBitBtn = buttons[2];
@@ -107,13 +99,8 @@ void TZOPPage::BuildLayout(const TPageDesign& d) {
         LegendButtons[std::size_t(i)]->SetBounds(4, 5 + 16 * i, 13, 13);
         LegendButtons[std::size_t(i)]->SetFlat(true);
         LegendButtons[std::size_t(i)]->Glyph()->Assign(glyphs[i]);
-        auto* label = new TLabel(MapPanel);
-        label->SetLeft(20);
-        label->SetTop(5 + 16 * i);
-        label->SetCaption(legend[i]);
-        label->Font()->SetStyle(fsBold);
-        label->Font()->SetColor(legendColour[i]);
-        LegendLabels[std::size_t(i)] = label;
+        LegendLabels[std::size_t(i)] =
+            qvn::kit::Text(MapPanel, 20, 5 + 16 * i, legend[i], {nullptr, true, legendColour[i], 0});
     }
 
     OpenDialog2 = new TOpenDialog();
