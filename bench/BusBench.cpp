@@ -3,9 +3,10 @@
 // on a fresh calibration, and its counters cover all runs:
 //   BM_StartUpCalibration  time of the start-up calibration; SclCount's
 //                          median, range and spread around the median (percent)
-//   BM_Write64Bytes        SCL rate (lowest, mean, highest), shortest high and low
-//   BM_Read16Bytes         phase, phases under standard mode's minimums
-//                          (low 4.7 us, high 4.0 us)
+//   BM_Write64Bytes        SCL rate (lowest, mean, highest), shortest clock
+//   BM_Read16Bytes         (rise to rise), shortest high and low phase, phases
+//                          under standard mode's minimums (low 4.7 us, high
+//                          4.0 us)
 //   BM_FailedWrite         a two-byte write that nobody acknowledges
 // Nothing is asserted; the figures are for reading.
 #include <benchmark/benchmark.h>
@@ -132,6 +133,7 @@ void RunClocked(benchmark::State& state, Transfer transfer) {
         SclPhases p = bus.port.Stop();
         worst.minHighUs = std::min(worst.minHighUs, p.minHighUs);
         worst.minLowUs = std::min(worst.minLowUs, p.minLowUs);
+        worst.minClockUs = std::min(worst.minClockUs, p.minClockUs);
         shortPhases += p.shortPhases;
         lowestKHz = std::min(lowestKHz, p.clockKHz);
         highestKHz = std::max(highestKHz, p.clockKHz);
@@ -144,6 +146,7 @@ void RunClocked(benchmark::State& state, Transfer transfer) {
     state.counters["scl_kHz_highest"] = highestKHz;
     state.counters["min_high_us"] = worst.minHighUs;
     state.counters["min_low_us"] = worst.minLowUs;
+    state.counters["min_clock_us"] = worst.minClockUs;
     state.counters["short_phases"] = shortPhases;
 }
 

@@ -70,6 +70,15 @@ constexpr int64_t kMaxPollBlock = int64_t{1} << 16;
 // phase also has that write in it.
 constexpr double kLowFloorUs = 4.7;
 constexpr double kHighFloorUs = 4.0;
+// A high phase timed on the stopwatch lasts at least this much more than its
+// floor. The two periods bound the phases from below only, so any split of a
+// period that meets the floors lasts once it has begun, and on a port of 1
+// us per access the highs settle at the least they may (after START's long
+// low the first one is held to its floor, and every low after it is then
+// held to the rest of the period). The margin keeps them a little above the
+// standard's minimum; more would make the clock longer than the period, as
+// the lows the spins make already take 5.5 to 5.7 us of it.
+constexpr double kTimedHighMarginUs = 0.25;
 // Most stopwatch readings of one held phase.
 constexpr int kFloorReadings = 10000;
 // Back-to-back readings whose least interval is the clock's own cost.
@@ -138,14 +147,28 @@ uint8_t TI2CBusMaster::ReadPort(int port) {
 void TI2CBusMaster::HalfPeriodDelay() { qvn::bus::Spin(HalfSclCount); }
 void TI2CBusMaster::PeriodDelay() { qvn::bus::Spin(SclCount); }
 
+// The stopwatch times the phases while the clock is the one calibrated with
+// its floors on; a count set by hand (fine adjustment) is spun as set.
+bool TI2CBusMaster::PhasesOnStopwatch() const {
+    return ClockPeriodFloorUs > 0 && HighPhaseFloorUs > 0 && stopwatchCount_ != 0 &&
+           SclCount == stopwatchCount_;
+}
+
+// The P of a written bit's high phase: on the stopwatch nothing, the fall
+// that ends the phase holds it (see Control).
+void TI2CBusMaster::HighPhaseDelay() {
+    if (!PhasesOnStopwatch()) PeriodDelay();
+}
+
 // Every SCL edge the master makes is held back until the phase it ends has
 // lasted its floor on the stopwatch, counted from just after the previous
 // edge's write (or from when a stretching slave let SCL go): the phase then
-// lasts at least the floor whatever delays the process meets. The spins
-// alone make the phases on a quiet processor; the floors keep them from
-// getting short when it spins faster than it did at calibration, which a
-// busy machine (a virtual one above all) does for milliseconds at a time.
-// Without floors (counts set by hand) no clock is read.
+// lasts at least the floor whatever delays the process meets. On a quiet
+// processor the spins make the lows (and every phase of a read); the floors
+// keep them from getting short when it spins faster than it did at
+// calibration, which a busy machine (a virtual one above all) does for
+// milliseconds at a time. Without floors (counts set by hand, no clock) no
+// clock is read and the spins alone time the bus.
 //
 // The line changes while a port write runs, so a phase held from after one
 // write to before the next would also last the whole of the next write: a
@@ -160,13 +183,22 @@ void TI2CBusMaster::PeriodDelay() { qvn::bus::Spin(SclCount); }
 // few writes were timed: one interrupted first write must not shorten holds.
 //
 // A rise also waits until a whole clock period has passed since the last
-// rise, so that a processor spinning faster than it did at calibration, with
-// every phase held at its floor, does not run the clock above the rate it was
-// calibrated for. Spinning as calibrated, a clock lasts longer than that.
+// rise, and a fall since the last fall, so that a processor spinning faster
+// than it did at calibration, with every phase held at its floor, does not
+// run the clock above the rate it was calibrated for.
+//
+// The period is what times the high phases of a written byte, its
+// acknowledge clock's among them (see HighPhaseDelay): a fall a period after
+// the last fall makes the high the period less the low before it, with the
+// stretch read, the acknowledge poll and the edge's write inside it. Spun
+// instead, a P delay (calibrated as half the pulse less its three writes)
+// came on top of those port accesses, and a bit lasted 11.1 us on a port of
+// 1 us per access, its low 5.5 and its high 5.6; held, it lasts the period.
 void TI2CBusMaster::Control(uint8_t value) {
     bool edge = ((control_ ^ value) & kCtlScl) != 0;
     bool rise = (value & kCtlScl) != 0;
     double floorUs = rise ? LowPhaseFloorUs : HighPhaseFloorUs;
+    if (!rise && floorUs > 0 && PhasesOnStopwatch()) floorUs += kTimedHighMarginUs;
     bool held = edge && floorUs > 0;
     bool timedBefore = held && phaseMarked_ && phase_.Frequency > 0;
     if (timedBefore) {
@@ -174,10 +206,10 @@ void TI2CBusMaster::Control(uint8_t value) {
         if (edgeWritesTimed_ >= kEdgeWritesBeforeCredit)
             creditUs = std::max(0.0, leastEdgeWriteUs_ - leastReadingUs_);
         double holdUs = floorUs - creditUs;
-        bool period = rise && riseMarked_ && ClockPeriodFloorUs > 0;
-        // Ticks from the last rise to the start of this phase.
+        bool period = edgeMarked_[rise] && ClockPeriodFloorUs > 0;
+        // Ticks from the last edge of this kind to the start of this phase.
         double periodHoldUs = ClockPeriodFloorUs - creditUs -
-                              static_cast<double>(phase_.StartCount - lastRiseCount_) * 1e6 /
+                              static_cast<double>(phase_.StartCount - lastEdgeCount_[rise]) * 1e6 /
                                   static_cast<double>(phase_.Frequency);
         if (period) holdUs = std::max(holdUs, periodHoldUs);
         // Bounded: a clock that stands still must not hang the bus.
@@ -189,10 +221,8 @@ void TI2CBusMaster::Control(uint8_t value) {
     WritePort(ControlPort, value);
     if (!held) return;
     MarkPhase();
-    if (rise) {
-        lastRiseCount_ = phase_.StartCount;
-        riseMarked_ = true;
-    }
+    lastEdgeCount_[rise] = phase_.StartCount;
+    edgeMarked_[rise] = true;
     if (timedBefore) {
         double writeUs = static_cast<double>(phase_.StartCount - before) * 1e6 /
                          static_cast<double>(phase_.Frequency);
@@ -250,8 +280,9 @@ bool TI2CBusMaster::WaitForAck() {
     if (n > 0) {
         // The whole acknowledge phase lasts about SclCount steps, polls
         // included; a long acknowledge leaves none (signed: never round).
+        // On the stopwatch the fall that ends the phase holds it instead.
         int64_t polls = static_cast<int64_t>(AckWaitCount) - n;
-        qvn::bus::Spin(static_cast<int64_t>(SclCount) - polls);
+        if (!PhasesOnStopwatch()) qvn::bus::Spin(static_cast<int64_t>(SclCount) - polls);
         return true;
     }
     AckWaitCount = 0;
@@ -299,7 +330,7 @@ bool TI2CBusMaster::WriteByte(uint8_t value) {
         if (bit == 7) HalfPeriodDelay();
         Control(sclLow | kCtlScl);
         WaitForSclHigh();
-        PeriodDelay();
+        HighPhaseDelay();
         Control(sclLow);
         HalfPeriodDelay();
     }
@@ -657,9 +688,10 @@ int TI2CBusMaster::CalibrateClock(double& frequencyKHz) {
     LowPhaseFloorUs = kLowFloorUs;
     HighPhaseFloorUs = kHighFloorUs;
     ClockPeriodFloorUs = kClockPulseUs;
+    stopwatchCount_ = SclCount;
     phase_ = CMicroSecondCounter();  // on the clock just calibrated
     phaseMarked_ = false;
-    riseMarked_ = false;
+    edgeMarked_[0] = edgeMarked_[1] = false;
     leastEdgeWriteUs_ = std::numeric_limits<double>::infinity();
     edgeWritesTimed_ = 0;
     leastReadingUs_ = LeastReadingTime(phase_);

@@ -147,8 +147,10 @@ public:
     // clock calibration, 0 for none (then the spins alone time the bus).
     double LowPhaseFloorUs = 0;
     double HighPhaseFloorUs = 0;
-    // Least time in microseconds from one SCL rise to the next (the clock
-    // period calibrated for), counted the same way; 0 for none.
+    // Least time in microseconds from one SCL rise to the next, and from one
+    // fall to the next (the clock period calibrated for), counted the same
+    // way; 0 for none. While SclCount is the count calibrated with it, the
+    // period also times a written bit's high phase in place of its P spin.
     double ClockPeriodFloorUs = 0;
 
 protected:
@@ -174,6 +176,8 @@ private:
     bool SclLow();
     void HalfPeriodDelay();
     void PeriodDelay();
+    bool PhasesOnStopwatch() const;
+    void HighPhaseDelay();
 
     struct Probe {
         uint32_t count;
@@ -186,8 +190,10 @@ private:
     uint8_t control_ = qvn::bus::kSclHighSdaHigh;  // the control register as last written
     CMicroSecondCounter phase_;  // since the last SCL edge
     bool phaseMarked_ = false;
-    int64_t lastRiseCount_ = 0;  // clock ticks just after the last rise's write
-    bool riseMarked_ = false;
+    // Clock ticks just after the last fall's [0] and rise's [1] write.
+    int64_t lastEdgeCount_[2] = {0, 0};
+    bool edgeMarked_[2] = {false, false};
+    uint32_t stopwatchCount_ = 0;  // the SclCount calibrated with the floors
     // Least microseconds from the reading before an SCL edge's write to the
     // reading after it, since the clock was calibrated, and how many were
     // timed (counted up to the few needed before holds leave it out).

@@ -2,7 +2,8 @@
 // The SCL phases of one transfer, from the edges a port model saw: the
 // shortest high and low phase, how many fall under standard-mode I2C's
 // minimums (low 4.7 us, high 4.0 us), and the clock rate over the clocks of
-// the transfer. Shared by the fake-clock tests and the benchmark.
+// the transfer with its shortest and longest clock. Shared by the fake-clock
+// tests and the benchmark.
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -23,6 +24,9 @@ struct SclPhases {
     int phases = 0;
     int shortPhases = 0;
     double clockKHz = 0;  // mean rise-to-rise rate; the STOP's rise left out
+    // Shortest and longest clock, rise to rise (the STOP's rise left out).
+    double minClockUs = std::numeric_limits<double>::infinity();
+    double maxClockUs = 0;
 
     // Edges of one transfer, START to STOP: every phase between two edges
     // counts (the low after START and the low before STOP among them).
@@ -41,6 +45,10 @@ struct SclPhases {
                 p.minLowUs = std::min(p.minLowUs, d);
                 if (d < kStandardMinLowUs) ++p.shortPhases;
             }
+        }
+        for (size_t i = 1; i + 1 < rises.size(); ++i) {
+            p.minClockUs = std::min(p.minClockUs, rises[i] - rises[i - 1]);
+            p.maxClockUs = std::max(p.maxClockUs, rises[i] - rises[i - 1]);
         }
         if (rises.size() > 2) {
             double span = rises[rises.size() - 2] - rises.front();

@@ -4,18 +4,22 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "bus/BusStatus.h"
 #include "bus/I2CForm.h"
 #include "bus/Timing.h"
+#include "bus/LineSequence.h"
 #include "bus/SclPhases.h"
 #include "support/FakeClock.h"
 #include "support/SimBoard.h"
 
 using qvn::test::FakeClock;
+using qvn::test::LineSequence;
 using qvn::test::SclEdge;
 using qvn::test::SclPhases;
+using qvn::test::SimChip;
 
 namespace {
 
@@ -342,7 +346,7 @@ struct CalibratedBoard : PortIo {
 // at 4.7 us or more and every high phase at 4.0 us or more, and a write still
 // clocks at 85 % of 100 kHz or better. A processor that spins faster than it
 // did at calibration (a busy machine that calms down) makes no phase short
-// and the clock no faster than 100 kHz: each phase is held on the stopwatch
+// and no clock shorter than 10 us: each phase is held on the stopwatch
 // to the standard's minimum and each clock to 10 us, counted from a clock
 // reading after the write of the edge that began it, less the least time a
 // write was seen to take (the line changes as the next write runs).
@@ -354,15 +358,15 @@ TEST(BusTiming, PhasesMeetStandardModeOnAOneMicrosecondPort) {
         double minHighUs;
         double leastKHz;  // of the write
     } cases[] = {
-        // Lows held: 4.7 and a reading (a held low that also lasted the
-        // next write would last 5.75). Highs by their spins: the stretch
-        // read, P, two readings, the falling write.
-        {"spinning as at calibration", 0.1, 4.7 + 0.05, 1.0 + 3.5 + 0.1 + 1.0, 89.9},
-        // Highs held too (P alone is 1.75 us), and the lows then to the
-        // clock period, 10 us and a reading or two: the shortest low follows
-        // an acknowledge's high (two reads, P less a step and a write, 4.8
-        // us). Without the period the write would clock at 112 kHz.
-        {"spinning twice as fast", 0.05, 10.0 + 0.1 - 4.8, 4.0 + 0.05, 99.4},
+        // Highs timed on the stopwatch, held to 4.25 us and a reading; the
+        // lows, which their spins would make 5.5 us (a reading, H, the SDA
+        // write, H, a reading, the rising write), then to the rest of the
+        // period: 10 us and a reading.
+        {"spinning as at calibration", 0.1, 10.05 - 4.3, 4.25 + 0.05, 99.4},
+        // Lows by the spins alone would be 3.8 us (4.7 after an
+        // acknowledge's high without the period). Without the period the
+        // write would clock at 112 kHz.
+        {"spinning twice as fast", 0.05, 10.05 - 4.3, 4.25 + 0.05, 99.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,12 +389,84 @@ TEST(BusTiming, PhasesMeetStandardModeOnAOneMicrosecondPort) {
             EXPECT_EQ(p.shortPhases, 0);
             EXPECT_GE(p.minLowUs, 4.7);
             EXPECT_GE(p.minHighUs, 4.0);
+            EXPECT_GE(p.minClockUs, 10.0);
         }
         EXPECT_NEAR(write.minLowUs, c.minLowUs, 1e-6);
         EXPECT_NEAR(write.minHighUs, c.minHighUs, 1e-6);
         EXPECT_GE(write.clockKHz, c.leastKHz);
         EXPECT_LE(write.clockKHz, 100.0);
     }
+}
+
+namespace {
+
+std::string WithoutSpins(const std::string& trace) {
+    std::istringstream in(trace);
+    std::string out, token;
+    while (in >> token)
+        if (token[0] != 's') out += (out.empty() ? "" : " ") + token;
+    return out;
+}
+
+}  // namespace
+
+// A written bit's high phase, and an acknowledge's, is timed on the
+// stopwatch: the fall that ends it comes a clock period after the last fall.
+// Spun, the P (3.5 us: half the calibrated pulse less its three writes) came
+// on top of the stretch read and the falling write, and a bit lasted 11.1 us
+// on this port (low 5.5, high 5.6): the write clocked at 90 kHz. Held, every
+// clock lasts the period and a reading. The port sees the same accesses in
+// the same order, only the spins of the highs are gone. A count set by hand
+// (fine adjustment) is the user's own clock: every P spins again.
+TEST(BusTiming, AWrittenBitLastsTheClockPeriod) {
+    CalibratedBoard board;
+    SimChip& chip = board.bus.board.AddChip(0x68);
+    const uint8_t data[] = {0xA5, 0x3C, 0x00, 0xFF};
+    // The first transfer after calibration times the edge writes that the
+    // holds then leave out.
+    ASSERT_TRUE(I2CForm->I2CWrite(0x68, 4, data));
+    const uint32_t calibrated = I2CForm->SclCount;
+    qvn::test::LineSequence seq{I2CForm->HalfSclCount, calibrated};
+    std::string golden = LineSequence::Start() + LineSequence::Byte(0x68);
+    for (uint8_t b : data) golden += LineSequence::Byte(b);
+    golden += LineSequence::Stop();
+
+    board.edges.clear();
+    board.bus.board.Clear();
+    ASSERT_TRUE(I2CForm->I2CWrite(0x68, 4, data));
+    SclPhases p = SclPhases::Of(board.edges);
+    EXPECT_NEAR(p.minClockUs, 10.05, 1e-6);
+    EXPECT_NEAR(p.maxClockUs, 10.05, 1e-6);
+    EXPECT_EQ(p.shortPhases, 0);
+    EXPECT_EQ(WithoutSpins(board.bus.board.Trace()), WithoutSpins(seq.Expand(golden)));
+    EXPECT_EQ(chip.writes.back(), (std::vector<uint8_t>(data, data + 4)));
+
+    I2CForm->SclCount = calibrated + 20;
+    seq.full = calibrated + 20;
+    board.edges.clear();
+    board.bus.board.Clear();
+    ASSERT_TRUE(I2CForm->I2CWrite(0x68, 4, data));
+    EXPECT_EQ(board.bus.board.Trace(), seq.Expand(golden));
+    p = SclPhases::Of(board.edges);
+    EXPECT_EQ(p.shortPhases, 0);
+    // The high by its spins: the stretch read, P, two readings, the falling write.
+    EXPECT_NEAR(p.minHighUs, 1.0 + 5.5 + 0.1 + 1.0, 1e-6);
+}
+
+// Without a clock nothing is held: the spins time the bus, as set.
+TEST(BusTiming, WithoutAClockTheSpinsTimeTheBus) {
+    qvn::test::SimBus bus;
+    bus.board.Clock().available = false;
+    bus.board.AddChip(0x68);
+    TI2CForm& m = bus.Master();
+    m.CalibrateTiming();
+    EXPECT_EQ(m.LowPhaseFloorUs, 0.0);
+    bus.board.Clear();
+    const uint8_t data[] = {0x5A};
+    ASSERT_TRUE(m.I2CWrite(0x68, 1, data));
+    qvn::test::LineSequence seq{m.HalfSclCount, m.SclCount};
+    EXPECT_EQ(bus.board.Trace(), seq.Expand(LineSequence::Start() + LineSequence::Byte(0x68) +
+                                            LineSequence::Byte(0x5A) + LineSequence::Stop()));
 }
 
 // A hold leaves out the least time that an edge's write took. A write that
