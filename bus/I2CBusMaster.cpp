@@ -147,11 +147,19 @@ uint8_t TI2CBusMaster::ReadPort(int port) {
 void TI2CBusMaster::HalfPeriodDelay() { qvn::bus::Spin(HalfSclCount); }
 void TI2CBusMaster::PeriodDelay() { qvn::bus::Spin(SclCount); }
 
-// The stopwatch times the phases while the clock is the one calibrated with
-// its floors on; a count set by hand (fine adjustment) is spun as set.
+// The stopwatch times the phases once the clock was calibrated with its
+// floors on, a count fine-adjusted since included.
 bool TI2CBusMaster::PhasesOnStopwatch() const {
-    return ClockPeriodFloorUs > 0 && HighPhaseFloorUs > 0 && stopwatchCount_ != 0 &&
-           SclCount == stopwatchCount_;
+    return ClockPeriodFloorUs > 0 && HighPhaseFloorUs > 0 && stopwatchCount_ != 0;
+}
+
+// The clock period the edges are held to. A count fine-adjusted above the
+// calibrated one lengthens it in proportion, as a longer P spin would; one
+// below leaves it as calibrated, so that the clock never runs faster than
+// calibrated for (the spins that still time the lows do get shorter).
+double TI2CBusMaster::PeriodFloorUs() const {
+    if (ClockPeriodFloorUs <= 0 || stopwatchCount_ == 0 || SclCount <= stopwatchCount_) return ClockPeriodFloorUs;
+    return ClockPeriodFloorUs * static_cast<double>(SclCount) / static_cast<double>(stopwatchCount_);
 }
 
 // The P of a written bit's high phase: on the stopwatch nothing, the fall
@@ -206,9 +214,10 @@ void TI2CBusMaster::Control(uint8_t value) {
         if (edgeWritesTimed_ >= kEdgeWritesBeforeCredit)
             creditUs = std::max(0.0, leastEdgeWriteUs_ - leastReadingUs_);
         double holdUs = floorUs - creditUs;
-        bool period = edgeMarked_[rise] && ClockPeriodFloorUs > 0;
+        const double periodUs = PeriodFloorUs();
+        bool period = edgeMarked_[rise] && periodUs > 0;
         // Ticks from the last edge of this kind to the start of this phase.
-        double periodHoldUs = ClockPeriodFloorUs - creditUs -
+        double periodHoldUs = periodUs - creditUs -
                               static_cast<double>(phase_.StartCount - lastEdgeCount_[rise]) * 1e6 /
                                   static_cast<double>(phase_.Frequency);
         if (period) holdUs = std::max(holdUs, periodHoldUs);

@@ -149,8 +149,9 @@ public:
     double HighPhaseFloorUs = 0;
     // Least time in microseconds from one SCL rise to the next, and from one
     // fall to the next (the clock period calibrated for), counted the same
-    // way; 0 for none. While SclCount is the count calibrated with it, the
-    // period also times a written bit's high phase in place of its P spin.
+    // way; 0 for none. It also times a written bit's high phase in place of
+    // its P spin; a count fine-adjusted above the calibrated one lengthens it
+    // in proportion.
     double ClockPeriodFloorUs = 0;
 
 protected:
@@ -177,6 +178,7 @@ private:
     void HalfPeriodDelay();
     void PeriodDelay();
     bool PhasesOnStopwatch() const;
+    double PeriodFloorUs() const;
     void HighPhaseDelay();
 
     struct Probe {

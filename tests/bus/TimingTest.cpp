@@ -416,8 +416,7 @@ std::string WithoutSpins(const std::string& trace) {
 // on top of the stretch read and the falling write, and a bit lasted 11.1 us
 // on this port (low 5.5, high 5.6): the write clocked at 90 kHz. Held, every
 // clock lasts the period and a reading. The port sees the same accesses in
-// the same order, only the spins of the highs are gone. A count set by hand
-// (fine adjustment) is the user's own clock: every P spins again.
+// the same order, only the spins of the highs are gone.
 TEST(BusTiming, AWrittenBitLastsTheClockPeriod) {
     CalibratedBoard board;
     SimChip& chip = board.bus.board.AddChip(0x68);
@@ -441,16 +440,42 @@ TEST(BusTiming, AWrittenBitLastsTheClockPeriod) {
     EXPECT_EQ(WithoutSpins(board.bus.board.Trace()), WithoutSpins(seq.Expand(golden)));
     EXPECT_EQ(chip.writes.back(), (std::vector<uint8_t>(data, data + 4)));
 
-    I2CForm->SclCount = calibrated + 20;
-    seq.full = calibrated + 20;
-    board.edges.clear();
-    board.bus.board.Clear();
+}
+
+// Fine adjustment stays a knob that turns one way: a count above the
+// calibrated one lengthens the held period in proportion (as its P spins
+// would), one below it never runs the clock above the rate calibrated for.
+// Had a hand-set count gone back to spinning every P, one step either way
+// from the calibrated count would have dropped the write from 99 to 90 kHz.
+TEST(BusTiming, FineAdjustedCountsSlowTheClockInStep) {
+    CalibratedBoard board;
+    board.bus.board.AddChip(0x68);
+    const uint8_t data[] = {0xA5, 0x3C, 0x00, 0xFF};
     ASSERT_TRUE(I2CForm->I2CWrite(0x68, 4, data));
-    EXPECT_EQ(board.bus.board.Trace(), seq.Expand(golden));
-    p = SclPhases::Of(board.edges);
-    EXPECT_EQ(p.shortPhases, 0);
-    // The high by its spins: the stretch read, P, two readings, the falling write.
-    EXPECT_NEAR(p.minHighUs, 1.0 + 5.5 + 0.1 + 1.0, 1e-6);
+    const uint32_t calibrated = I2CForm->SclCount;
+    std::string golden = LineSequence::Start() + LineSequence::Byte(0x68);
+    for (uint8_t b : data) golden += LineSequence::Byte(b);
+    golden += LineSequence::Stop();
+
+    double previousKHz = 1e9;
+    for (const double factor : {0.9, 1.0, 1.01, 1.2, 2.0}) {
+        SCOPED_TRACE(factor);
+        const uint32_t count = static_cast<uint32_t>(calibrated * factor);
+        I2CForm->SclCount = count;
+        board.edges.clear();
+        board.bus.board.Clear();
+        ASSERT_TRUE(I2CForm->I2CWrite(0x68, 4, data));
+        const SclPhases p = SclPhases::Of(board.edges);
+        EXPECT_EQ(p.shortPhases, 0);
+        const double periodUs = 10.0 * std::max(1.0, static_cast<double>(count) / calibrated);
+        EXPECT_GE(p.minClockUs, periodUs);
+        EXPECT_LE(p.clockKHz, previousKHz);
+        EXPECT_LE(p.clockKHz, 100.0);
+        previousKHz = p.clockKHz;
+        qvn::test::LineSequence seq{I2CForm->HalfSclCount, count};
+        EXPECT_EQ(WithoutSpins(board.bus.board.Trace()), WithoutSpins(seq.Expand(golden)));
+    }
+    EXPECT_LT(previousKHz, 55.0);  // twice the count, about half the rate
 }
 
 // Without a clock nothing is held: the spins time the bus, as set.
