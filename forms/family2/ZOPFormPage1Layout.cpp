@@ -68,6 +68,6 @@ void TZOPFormPage1::BuildBlocks() {
         BQ12Buttons[std::size_t(i)]->OnClick = [this, i] { BQ12ButtonClick(i + 1); };
     }
     // The legend's glyphs open node d to aa.
-    const int dToAa = qvn::family2::FindGainNodeButton(1, "dtoaaButton");
-    for (TSpeedButton* b : LegendButtons) b->OnClick = [this, dToAa] { NodeButtonClick(dToAa); };
+    static constexpr int kDToAa = qvn::family2::FindGainNodeButton(1, "dtoaaButton");
+    for (TSpeedButton* b : LegendButtons) b->OnClick = [this] { NodeButtonClick(kDToAa); };
 }

@@ -43,7 +43,7 @@ protected:
                 f.Add(std::string(what) + " after " + std::to_string(board.DataWrites().size()) + " data writes");
             };
             d->onResetDevice = [mark](FakeDriver& f) { mark(f, "reset"); };
-            d->onCloseWindows = [this, mark](FakeDriver& f) {
+            d->onCloseWindows = [mark](FakeDriver& f) {
                 mark(f, "close");
                 const uint8_t mute[] = {0x04, 0, 0, 0, 0, 0, 0};
                 I2CForm->I2CWrite(f.Address[0], 7, mute);
