@@ -112,6 +112,21 @@ void TDebugForm::PokeAddress() {
     PokeAt(map, MemoryAddress(PokeStartAddrEdit), buffer);
 }
 
+void TDebugForm::PeekToFile(std::uint16_t address, std::ostream& out) {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return;
+    PeekAt(map, address);
+    WritePeekLine(out, map->EntryAddress(kDataRegister));
+}
+
+void TDebugForm::PokeFromLine(std::uint16_t address, const qvn::family2::TPokeLocation& line) {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return;
+    std::uint8_t buffer[kLocationBytes + 1] = {};
+    for (int n = 1; n <= kLocationBytes; ++n) buffer[n] = line[std::size_t(n - 1)];
+    PokeAt(map, address, buffer);
+}
+
 void TDebugForm::PeekDataBitBtnClick() {
     TConfigData7100Form* map = MemoryMap();
     if (!map) return;
@@ -129,8 +144,7 @@ void TDebugForm::PeekDataBitBtnClick() {
     // the file stays as created.
     const int count = StrToInt(PeekSizeEdit->Text());
     for (int i = 0; i < count; ++i) {
-        PeekAt(map, address);
-        WritePeekLine(out, map->EntryAddress(kDataRegister));
+        PeekToFile(address, out);
         address = NextAddress(address);
     }
 }
@@ -157,9 +171,7 @@ void TDebugForm::PokeDataBitBtnClick() {
         return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::uint8_t buffer[kLocationBytes + 1] = {};
-        for (int n = 1; n <= kLocationBytes; ++n) buffer[n] = lines[i][n - 1];
-        PokeAt(map, address, buffer);
+        PokeFromLine(address, lines[i]);
         if (address == 0xFFFF && i + 1 < lines.size()) {
             // Later lines would all land on the last address.
             qvn::bus::ShowStatus("Poke stopped after address ffff");

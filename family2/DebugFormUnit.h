@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "family2/PokeFile.h"
 #include "platform/components/Forms.h"
 
 class TConfigData7100Form;
@@ -90,6 +91,12 @@ public:
     static bool ParsePokeLine(std::string line, std::uint8_t* buffer);
     void PeekAddress();
     void PokeAddress();
+    // One peek at the address, written to the stream as one peek-file line;
+    // the peek edits are not changed.
+    void PeekToFile(std::uint16_t address, std::ostream& out);
+    // One poke at the address with the eight bytes of a poke-file line that
+    // was already read and checked.
+    void PokeFromLine(std::uint16_t address, const qvn::family2::TPokeLocation& line);
     void PeekGoBitBtnClick() { PeekAddress(); }
     void PokeGoBitBtnClick() { PokeAddress(); }
     void PeekDataBitBtnClick();

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,26 @@ TEST(DebugPeekPoke, PokeSendsTheCommandThenTheEightBytes) {
     }
 }
 
+TEST(DebugPeekPoke, OnePeekIntoAFileLineAndOnePokeFromACheckedLine) {
+    MemoryBench b;
+    b.memory[(4u << 16) | 0x0102] = {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE};
+    b.form->DataBlockComboBox->SetItemIndex(3);  // "CPU Internal RAM"
+    b.form->PokeRadioButton->SetChecked(true);
+    std::ostringstream out;
+    b.form->PeekToFile(0x0102, out);
+    EXPECT_EQ(out.str(), "0012 3456 789a bcde\r\n");
+    EXPECT_EQ(b.Writes(), (std::vector<Bytes>{{kChip, 0xEC, 0x00, 0x04, 0x01, 0x02}, {kChip, 0xED}}));
+    EXPECT_TRUE(b.form->PeekRadioButton->Checked());
+    for (TEdit* e : b.form->PeekEdit) EXPECT_EQ(e->Text(), "00");
+
+    b.bus.board.Clear();
+    b.form->PokeFromLine(0xFFFF, {1, 2, 3, 4, 5, 6, 7, 0xF8});
+    EXPECT_EQ(b.Writes(), (std::vector<Bytes>{{kChip, 0xEC, 0x00, 0x04, 0xFF, 0xFF},
+                                              {kChip, 0xED, 1, 2, 3, 4, 5, 6, 7, 0xF8}}));
+    EXPECT_TRUE(b.form->PokeRadioButton->Checked());
+    EXPECT_FALSE(b.form->PeekRadioButton->Checked());
+}
+
 TEST(DebugPeekPoke, PeekFileHoldsOneLinePerAddress) {
     struct Case {
         const char *start, *count;
@@ -324,6 +345,10 @@ TEST(DebugPeekPoke, WithoutAnAcceptedLoginEveryOperationIsInert) {
     b.form->PokeAddress();
     b.form->PeekDataBitBtnClick();
     b.form->PokeDataBitBtnClick();
+    std::ostringstream out;
+    b.form->PeekToFile(0, out);
+    b.form->PokeFromLine(0, {});
+    EXPECT_EQ(out.str(), "");
     EXPECT_TRUE(b.Transfers().empty());
     EXPECT_TRUE(qvn::testing::ShownFileDialogs().empty());
     EXPECT_TRUE(b.status.texts.empty());
