@@ -120,6 +120,34 @@ TEST(DebugPeekPoke, PeekSendsTheCommandThenReadsTheDataRegister) {
     EXPECT_FALSE(b.form->PokeRadioButton->Checked());
 }
 
+// The user picks each memory by the name the list shows; its code goes into
+// data byte 2 of the command, for a peek and for a poke alike.
+TEST(DebugPeekPoke, EachMemoryChosenByNameSendsItsCode) {
+    struct Case {
+        const char* memory;
+        std::uint8_t code;
+    };
+    const Case cases[] = {
+        {"DSP Coeff RAM", 1},    {"DSP Data RAM", 2},     {"Delay RAM", 3},
+        {"CPU Internal RAM", 4}, {"MCU External RAM", 5}, {"ESFR Registers", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memory);
+        MemoryBench b;
+        TComboBox* list = b.form->DataBlockComboBox;
+        ASSERT_TRUE(qvn::testing::Pick(list, list->Items()->IndexOf(c.memory)));
+        EXPECT_EQ(list->Text(), c.memory);
+        b.form->PeekStartAddrEdit->SetText("01a0");
+        b.form->PokeStartAddrEdit->SetText("0203");
+        ASSERT_TRUE(Click(b.form->PeekGoBitBtn));
+        ASSERT_TRUE(Click(b.form->PokeGoBitBtn));
+        const std::vector<Bytes> writes = b.Writes();
+        ASSERT_EQ(writes.size(), 4u);
+        EXPECT_EQ(writes[0], (Bytes{kChip, 0xEC, 0x00, c.code, 0x01, 0xA0}));
+        EXPECT_EQ(writes[2], (Bytes{kChip, 0xEC, 0x00, c.code, 0x02, 0x03}));
+    }
+}
+
 TEST(DebugPeekPoke, PokeSendsTheCommandThenTheEightBytes) {
     struct Case {
         const char* kind;  // typed, not chosen: kind 1
