@@ -82,11 +82,11 @@ void TDebugForm::SendMemoryCommand(TConfigData7100Form* map, int kind, std::uint
     map->SendRegister(kCommandRegister);
 }
 
-void TDebugForm::PeekAt(TConfigData7100Form* map, std::uint16_t address) {
+bool TDebugForm::PeekAt(TConfigData7100Form* map, std::uint16_t address) {
     PeekRadioButton->SetChecked(true);
     PokeRadioButton->SetChecked(false);
     SendMemoryCommand(map, MemoryKind(), address);
-    map->ReadRegister(kDataRegister);
+    return map->ReadRegister(kDataRegister);
 }
 
 void TDebugForm::PokeAt(TConfigData7100Form* map, std::uint16_t address, const std::uint8_t* buffer) {
@@ -100,7 +100,7 @@ void TDebugForm::PokeAt(TConfigData7100Form* map, std::uint16_t address, const s
 void TDebugForm::PeekAddress() {
     TConfigData7100Form* map = MemoryMap();
     if (!map) return;
-    PeekAt(map, MemoryAddress(PeekStartAddrEdit));
+    ReportRead(PeekAt(map, MemoryAddress(PeekStartAddrEdit)));
     ShowPeekBytes(map->EntrySize(kDataRegister), map->EntryAddress(kDataRegister));
 }
 
@@ -112,11 +112,12 @@ void TDebugForm::PokeAddress() {
     PokeAt(map, MemoryAddress(PokeStartAddrEdit), buffer);
 }
 
-void TDebugForm::PeekToFile(std::uint16_t address, std::ostream& out) {
+bool TDebugForm::PeekToFile(std::uint16_t address, std::ostream& out) {
     TConfigData7100Form* map = MemoryMap();
-    if (!map) return;
-    PeekAt(map, address);
+    if (!map) return false;
+    const bool chipRead = PeekAt(map, address);
     WritePeekLine(out, map->EntryAddress(kDataRegister));
+    return chipRead;
 }
 
 void TDebugForm::PokeFromLine(std::uint16_t address, const qvn::family2::TPokeLocation& line) {
@@ -143,10 +144,12 @@ void TDebugForm::PeekDataBitBtnClick() {
     // Raises the conversion error for a count that is no decimal number;
     // the file stays as created.
     const int count = StrToInt(PeekSizeEdit->Text());
+    bool chipRead = true;
     for (int i = 0; i < count; ++i) {
-        PeekToFile(address, out);
+        chipRead = PeekToFile(address, out) && chipRead;
         address = NextAddress(address);
     }
+    ReportRead(chipRead);
 }
 
 void TDebugForm::PokeDataBitBtnClick() {
