@@ -42,7 +42,7 @@ void TTone7100Form::BuildLayout() {
         ZeroButtons[std::size_t(k)] = bar.ZeroButton;
         Text(this, {x + 50, middle - 7, 24, 14}, "0.0");
 
-        TLabel* readout = Readout(this, {x - 18, 232, 70, 20}, kLevelReadout);
+        TLabel* readout = Readout(this, {x - 18, 232, 70, 20}, kGreenLevelReadout);
         readout->SetName("Ch" + n + "Readout");
         Readouts[std::size_t(k)] = readout;
 

@@ -46,7 +46,7 @@ void TVol7100Form::BuildLayout() {
         bar->SetSelStart(44);
         bar->SetSelEnd(52);
         TrackBars[std::size_t(k)] = bar;
-        TLabel* readout = Readout(this, {342, top + 18, 70, 20}, kLevelReadout);
+        TLabel* readout = Readout(this, {342, top + 18, 70, 20}, kGreenLevelReadout);
         readout->SetName("Ch" + n + "Readout");
         Readouts[std::size_t(k)] = readout;
         ZeroBitBtns[std::size_t(k)] = NamedButton(this, "Ch" + n + "ZeroBitBtn", {418, top + 16, 36, 25}, "0.0");
