@@ -5,6 +5,7 @@
 #include <string>
 
 #include "family2/DemoFormUnit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 namespace kit = qvn::kit;
@@ -88,6 +89,7 @@ TPanelBar PanelBar(TWinControl* parent, const kit::TBarScale& scale, const TPane
 void TDemoForm::BuildLayout() {
     SetName("DemoForm");
     kit::FixedWindow(this, "Demo", 320, 544);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 

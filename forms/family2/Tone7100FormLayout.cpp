@@ -3,6 +3,7 @@
 #include <string>
 
 #include "family2/Tone7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -10,6 +11,7 @@ using namespace qvn::kit;
 void TTone7100Form::BuildLayout() {
     SetName(kind_.Name);
     FixedWindow(this, kind_.Caption, kind_.ClientWidth, kind_.ClientHeight);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 

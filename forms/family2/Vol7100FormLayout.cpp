@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/Vol7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -24,6 +25,7 @@ TCheckBox* CheckBox(TWinControl* parent, const std::string& name, TBounds b, con
 void TVol7100Form::BuildLayout() {
     SetName("Vol7100Form");
     FixedWindow(this, "7100 Volume", 461, 322);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 
