@@ -25,9 +25,12 @@ constexpr std::array kPlaces{
     TPlaceRow{"SA10Form", {10, 0}},
     TPlaceRow{"SA_LR_Form", {10, 0}},
     TPlaceRow{"SA_VUForm", {10, 0}},
-    // The page buttons' windows, each sticking out of the others.
-    TPlaceRow{"BQ4_7100Form", {345, 380}},
-    TPlaceRow{"BQ12_7100Form", {561, 380}},
+    // Page 1's biquad windows, one above the other at the right, clear of
+    // the page that opens them.
+    TPlaceRow{"BQ12_7100Form", {1006, 0}},
+    TPlaceRow{"BQ4_7100Form", {1006, 204}},
+    // Page 2's windows along the bottom, below the page, each sticking out
+    // of the others.
     TPlaceRow{"Bass7100Form", {345, 525}},
     TPlaceRow{"Treble7100Form", {632, 526}},
     TPlaceRow{"Vol7100Form", {345, 612}},

@@ -3,9 +3,10 @@
 // pixels right and down per configuration position of its first chip. One
 // table, so that the places can be seen together: on a 1280 x 1024 screen
 // the demo panel and the windows its buttons open stand side by side along
-// the top right, the windows of the page buttons along the bottom (bass
-// beside treble, BQ4 beside BQ12), none of them over the main window at the
-// left, and every one stays on the screen with the largest move (60 pixels).
+// the top, the windows of page 2's buttons along the bottom (bass beside
+// treble), page 1's biquad windows at the right (BQ12 above BQ4), none of
+// them over the main window at the left, none wholly under another, and
+// every one stays on the screen with the largest move (60 pixels).
 #include <optional>
 #include <string_view>
 
