@@ -2,7 +2,7 @@
 // What the fuzz targets that send need: the headless application object, and
 // a bus whose transfers are seen as they go over the wire.
 //
-//   qvn::fuzz::StartApplication();          // once, from LLVMFuzzerInitialize
+//   qvn::fuzz::StartBus();                  // once, from LLVMFuzzerInitialize
 //   qvn::fuzz::Wire& wire = qvn::fuzz::TheWire();
 //   wire.Clear(); ... map.LoadAndSend(name); ... wire.Writes()
 //
@@ -10,10 +10,9 @@
 // it: a START or STOP is an SDA change while SCL is high, a bit is SDA when
 // SCL rises, nine clocks make a byte and its acknowledge. The status register
 // always shows SCL high and SDA low, so every acknowledge is there and every
-// byte read is zero, as on a chip that answers but holds nothing. The clock of
-// the bus timing jumps a second at every reading, so no wait of the tool
-// (busy polls, the 25 ms mute pause) takes real time, and the spin counts are
-// one step: a transfer costs only its control writes.
+// byte read is zero, as on a chip that answers but holds nothing. The bus
+// timing runs on a clock of its own (BusClock), so no wait of the tool (busy
+// polls, the 25 ms mute pause) takes real time.
 #include <QApplication>
 
 #include <clocale>
@@ -33,7 +32,9 @@ using Frame = std::vector<std::uint8_t>;
 
 class Wire : public PortIo {
 public:
-    void Out(std::uint16_t port, std::uint8_t value) override {
+    void Out(std::uint16_t port, std::uint8_t value) override;
+    std::uint8_t In(std::uint16_t) override;
+    void Decode(std::uint16_t port, std::uint8_t value) {
         if (port != kControlPort) return;  // the data register: the board's reset line
         const bool scl = value & qvn::bus::kCtlScl;
         const bool sda = value & qvn::bus::kCtlSda;
@@ -46,7 +47,6 @@ public:
         scl_ = scl;
         sda_ = sda;
     }
-    std::uint8_t In(std::uint16_t) override { return qvn::bus::kStatusScl; }
 
     void Clear() {
         frames_.clear();
@@ -94,25 +94,50 @@ private:
     std::uint8_t byte_ = 0;
 };
 
-class JumpingClock : public qvn::bus::MonotonicClock {
+// The bus timing's clock: time moves by a small cost per reading, per spin
+// step and per port access, so delays and calibrations end after a bounded
+// amount of work and never wait for real time.
+class BusClock : public qvn::bus::MonotonicClock {
 public:
     bool Frequency(std::int64_t& ticksPerSecond) override {
-        ticksPerSecond = 1000000;
+        ticksPerSecond = 1000000000;  // nanoseconds
         return true;
     }
-    std::int64_t Now() override { return now_ += 1000000; }
+    std::int64_t Now() override {
+        const std::uint64_t steps = qvn::bus::SpinStepsTaken();
+        nowUs_ += 0.1 * double(steps - lastSteps_) + 0.05;
+        lastSteps_ = steps;
+        return static_cast<std::int64_t>(nowUs_ * 1000.0);
+    }
+    void Advance(double microseconds) { nowUs_ += microseconds; }
 
 private:
-    std::int64_t now_ = 0;
+    double nowUs_ = 0;
+    std::uint64_t lastSteps_ = qvn::bus::SpinStepsTaken();
 };
+
+inline BusClock& TheClock() {
+    static BusClock* clock = new BusClock;
+    return *clock;
+}
 
 inline Wire& TheWire() {
     static Wire* wire = new Wire;
     return *wire;
 }
 
-// The application object on the offscreen platform, the wire as the port,
-// and the tool's one bus master (I2CForm) on it, out of bypass.
+// Every port access costs a microsecond of bus time, as on a real port.
+inline void Wire::Out(std::uint16_t port, std::uint8_t value) {
+    TheClock().Advance(1.0);
+    Decode(port, value);
+}
+inline std::uint8_t Wire::In(std::uint16_t) {
+    TheClock().Advance(1.0);
+    return qvn::bus::kStatusScl;
+}
+
+// The application object on the offscreen platform; the wire as the port
+// and the bus clock, so that no real port instruction is ever run.
 inline void StartApplication() {
     static QApplication* app = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -121,13 +146,19 @@ inline void StartApplication() {
         static char* argv[] = {name, nullptr};
         auto* a = new QApplication(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
+        qvn::bus::ForbidPortAccess();
+        qvn::bus::SetClock(&TheClock());
+        TI2CForm::SetPortIo(&TheWire());
         return a;
     }();
     (void)app;
+}
+
+// The application and the tool's one bus master (I2CForm) on the wire, out
+// of bypass, with the shortest clock.
+inline void StartBus() {
+    StartApplication();
     static bool bus = [] {
-        qvn::bus::ForbidPortAccess();
-        qvn::bus::SetClock(new JumpingClock);
-        TI2CForm::SetPortIo(&TheWire());
         PortSelection = 1;
         I2CBypass = 0;
         if (!I2CForm) I2CForm = new TI2CForm(TI2CForm::NoCalibration);

@@ -42,7 +42,7 @@ bool IsPoll(const Frame& f) { return f == Frame{kChip1, kStatus}; }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qvn::fuzz::StartApplication();
+    qvn::fuzz::StartBus();
     return 0;
 }
 
