@@ -82,11 +82,11 @@ void TDebugForm::SendMemoryCommand(TConfigData7100Form* map, int kind, std::uint
     map->SendRegister(kCommandRegister);
 }
 
-void TDebugForm::PeekAt(TConfigData7100Form* map, std::uint16_t address) {
+bool TDebugForm::PeekAt(TConfigData7100Form* map, std::uint16_t address) {
     PeekRadioButton->SetChecked(true);
     PokeRadioButton->SetChecked(false);
     SendMemoryCommand(map, MemoryKind(), address);
-    map->ReadRegister(kDataRegister);
+    return map->ReadRegister(kDataRegister);
 }
 
 void TDebugForm::PokeAt(TConfigData7100Form* map, std::uint16_t address, const std::uint8_t* buffer) {
@@ -100,7 +100,7 @@ void TDebugForm::PokeAt(TConfigData7100Form* map, std::uint16_t address, const s
 void TDebugForm::PeekAddress() {
     TConfigData7100Form* map = MemoryMap();
     if (!map) return;
-    PeekAt(map, MemoryAddress(PeekStartAddrEdit));
+    ReportRead(PeekAt(map, MemoryAddress(PeekStartAddrEdit)));
     ShowPeekBytes(map->EntrySize(kDataRegister), map->EntryAddress(kDataRegister));
 }
 
@@ -110,6 +110,22 @@ void TDebugForm::PokeAddress() {
     std::uint8_t buffer[kLocationBytes + 1] = {};
     ReadPokeEdits(buffer);
     PokeAt(map, MemoryAddress(PokeStartAddrEdit), buffer);
+}
+
+bool TDebugForm::PeekToFile(std::uint16_t address, std::ostream& out) {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return false;
+    const bool chipRead = PeekAt(map, address);
+    WritePeekLine(out, map->EntryAddress(kDataRegister));
+    return chipRead;
+}
+
+void TDebugForm::PokeFromLine(std::uint16_t address, const qvn::family2::TPokeLocation& line) {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return;
+    std::uint8_t buffer[kLocationBytes + 1] = {};
+    for (int n = 1; n <= kLocationBytes; ++n) buffer[n] = line[std::size_t(n - 1)];
+    PokeAt(map, address, buffer);
 }
 
 void TDebugForm::PeekDataBitBtnClick() {
@@ -128,11 +144,12 @@ void TDebugForm::PeekDataBitBtnClick() {
     // Raises the conversion error for a count that is no decimal number;
     // the file stays as created.
     const int count = StrToInt(PeekSizeEdit->Text());
+    bool chipRead = true;
     for (int i = 0; i < count; ++i) {
-        PeekAt(map, address);
-        WritePeekLine(out, map->EntryAddress(kDataRegister));
+        chipRead = PeekToFile(address, out) && chipRead;
         address = NextAddress(address);
     }
+    ReportRead(chipRead);
 }
 
 void TDebugForm::PokeDataBitBtnClick() {
@@ -157,9 +174,7 @@ void TDebugForm::PokeDataBitBtnClick() {
         return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::uint8_t buffer[kLocationBytes + 1] = {};
-        for (int n = 1; n <= kLocationBytes; ++n) buffer[n] = lines[i][n - 1];
-        PokeAt(map, address, buffer);
+        PokeFromLine(address, lines[i]);
         if (address == 0xFFFF && i + 1 < lines.size()) {
             // Later lines would all land on the last address.
             qvn::bus::ShowStatus("Poke stopped after address ffff");

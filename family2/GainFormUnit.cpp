@@ -62,7 +62,7 @@ void TGainForm::OpenNode(int row) {
     // would round the words of magnitude 2 and more.
     std::uint8_t image[5] = {};
     std::memcpy(image + 1, map->EntryAt(node.Position) + 1 + 4 * (node.TwoWord() ? node.Word : 0), 4);
-    FloatEdit->SetText(TCoefficientRow::WordText(image, 4, true));
+    FloatEdit->SetText(TCoefficientRow::WordText(image, 4));
     EnterFloat();
     EnterHex();
     Show();

@@ -143,6 +143,30 @@ TEST_F(DRC, ApplyOnChannelThreeSendsTheFiveRegistersInOrderAndLoadsNoFile) {
     EXPECT_EQ(Register(0, 0xB7, 16), t) << "no file was loaded";
 }
 
+// Alphas with low-order bits that single precision cannot hold: opening the
+// window, passing the focus through the alpha edits and Apply send them as
+// the map holds them, and the complements as the window first showed them.
+TEST_F(DRC, UntouchedAlphasGoOutByteForByte) {
+    const std::uint8_t energy[9] = {0xB1, 0x01, 0x23, 0x45, 0x67, 0, 0, 0, 0};
+    const std::uint8_t attackDecay[17] = {0xB5, 0xFE, 0xDC, 0xBA, 0x99, 0, 0, 0, 0, 0x07, 0x65, 0x43, 0x21};
+    ConfigDataForms[0]->StoreRegister(0xB1, energy);
+    ConfigDataForms[0]->StoreRegister(0xB5, attackDecay);
+    Open(0, 1);
+    std::vector<std::vector<std::string>> shown;
+    for (const auto& edits : window->ByteEdits) shown.push_back(Texts(edits));
+    for (TEdit* edit : {window->EnergyAlpha, window->AttackAlpha, window->DecayAlpha}) ASSERT_TRUE(ui::Click(edit));
+    for (int word : {0, 2, 4}) ASSERT_TRUE(ui::Click(window->ByteEdits[std::size_t(word)][3]));
+    ASSERT_TRUE(ui::Click(window->ApplyBitBtn));
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(Texts(window->ByteEdits[i]), shown[i]) << i;
+    const std::vector<Bytes> w = bench.Writes();
+    ASSERT_EQ(w.size(), 5u);
+    ASSERT_EQ(w[0].size(), 10u);
+    ASSERT_EQ(w[4].size(), 18u);
+    EXPECT_EQ(Bytes(w[0].begin() + 2, w[0].begin() + 6), Bytes(energy + 1, energy + 5));
+    EXPECT_EQ(Bytes(w[4].begin() + 2, w[4].begin() + 6), Bytes(attackDecay + 1, attackDecay + 5));
+    EXPECT_EQ(Bytes(w[4].begin() + 10, w[4].begin() + 14), Bytes(attackDecay + 9, attackDecay + 13));
+}
+
 TEST_F(DRC, EnterLoadsTheCurvesIntoThisChipsMapOnlyAndWritesTheBlock) {
     const Bytes otherT = Register(1, 0xB2, 16), otherK = Register(1, 0xB3, 12), otherO = Register(1, 0xB4, 16);
     Open(0, 1);
