@@ -463,7 +463,20 @@ void TQV_MAIN::CheckLogin(const std::string& text) {
     // The debug window that DebugForm refers to now: its peek and poke group
     // is shown (accepted) or covered again (refused).
     if (DebugForm) DebugForm->SetLoginAccepted(accepted);
-    LoginEdit->SetText("    ");
+    // An empty edit for the next try: anything left in it would be sent along
+    // with what the user types next, and that would be refused as well. The
+    // status line says only that the text was refused, nothing of what would
+    // have been accepted.
+    LoginEdit->SetText("");
+    if (!accepted) {
+        StatusLabel->SetCaption(LoginRefusedText);
+        StatusLabel->SetColor(clRed);
+        StatusLabel->Font()->SetColor(clYellow);
+    } else if (StatusLabel->Caption() == LoginRefusedText) {
+        StatusLabel->SetCaption("Ready");
+        StatusLabel->SetColor(clBlue);
+        StatusLabel->Font()->SetColor(clYellow);
+    }
 }
 
 // ------------------------------------------------------------ spectrum timer

@@ -86,7 +86,7 @@ void TVol7100Form::ChannelTrackBarChange(int channel) {
         bar->SetPosition(floor_);
         return;
     }
-    ShowLevel(Readouts[std::size_t(channel - 1)], PositionToDb(position));
+    ShowLevelText(Readouts[std::size_t(channel - 1)], PositionToDb(position));
     WriteChannel(channel, position);
     if (TConfigData7100Form* map = Map()) map->SetChanged(1);
     if (GangVolumeCheckBox->Checked())

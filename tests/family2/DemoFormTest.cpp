@@ -361,6 +361,36 @@ TEST_F(DemoPanel, ARowsRadioButtonLoadsItsListAndOffersTheOtherRows) {
     EXPECT_TRUE(panel->EffectsLoadComboBox[1]->Visible());
 }
 
+// The rows' lists are pick-only: what the user types goes nowhere, so no
+// typed name can become a row's caption or be loaded as a list file.
+TEST_F(DemoPanel, ARowsListTakesNoTypedName) {
+    scratch.Write("A.EQ71", "DEV1 A.cfg\r\n");
+    scratch.Write("A.FX71", "DEV1 A.cfg\r\n");
+    scratch.Write("A.cfg", RegisterFile(0xA));
+    const auto check = [&](auto& radios, auto& combos, const char* listed) {
+        for (std::size_t k = 0; k < combos.size(); ++k) {
+            combos[k]->Items()->Add(listed);
+            combos[k]->SetItemIndex(0);
+            radios[k]->SetCaption(combos[k]->Text());
+        }
+        for (std::size_t k = 0; k < combos.size(); ++k) {
+            SCOPED_TRACE(combos[k]->Name());
+            // Another row chosen, so that this row offers its list.
+            ASSERT_TRUE(ui::ClickAt(radios[(k + 1) % combos.size()], 6, 10));
+            ASSERT_TRUE(combos[k]->Visible());
+            EXPECT_FALSE(ui::Type(combos[k], "DRY.FzzX71"));
+            EXPECT_EQ(combos[k]->Text(), listed);
+            TakeWrites();
+            ASSERT_TRUE(ui::ClickAt(radios[k], 6, 10));
+            EXPECT_EQ(radios[k]->Caption(), listed);
+            EXPECT_EQ(TakeWrites(), (Frames{Muted(kDev1), Reg00(kDev1, 0xA), Unmuted(kDev1)}));
+        }
+    };
+    check(panel->EQSelectRadioButton, panel->EQSelectComboBox, "A.EQ71");
+    check(panel->EffectsLoadRadioButton, panel->EffectsLoadComboBox, "A.FX71");
+    EXPECT_TRUE(Texts().empty()) << Texts().front();
+}
+
 // ------------------------------------------------------------- demo files
 
 TEST_F(DemoPanel, LoadResetsTheBoardJustBeforeTheChosenFileIsRead) {
