@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/BalanceForms.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 namespace kit = qvn::kit;
@@ -18,6 +19,7 @@ constexpr int kRowHeight = 190;
 void TBalanceForm::BuildLayout() {
     SetName(design_.Name);
     kit::FixedWindow(this, design_.Name, design_.ClientWidth, design_.ClientHeight);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/DRCE7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -11,6 +12,7 @@ using namespace qvn::kit;
 void TDRCE7100Form::BuildLayout() {
     SetName("DRCE7100Form");
     FixedWindow(this, "DRC Selections", 476, 468);
+    qvn::forms::MoveToDesignPlace(this);
 
     EnergyGroupBox = GroupBox(this, "EnergyGroupBox", {8, 4, 460, 104}, "ENERGY", kBoldText);
     AttackDecayGroupBox = GroupBox(this, "AttackDecayGroupBox", {8, 111, 460, 192}, "ATTACK && DECAY", kBoldText);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "family2/DebugFormUnit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using qvn::kit::GroupBox;
@@ -38,7 +39,9 @@ void DataBlock(TWinControl* parent, const char* prefix, const char* caption, int
 }  // namespace
 
 void TDebugForm::BuildLayout() {
+    SetName("DebugForm");
     qvn::kit::FixedWindow(this, "Debug Form", 358, 618);
+    qvn::forms::MoveToDesignPlace(this);
     SetColor(clWhite);
 
     ByteGroupBox = GroupBox(this, "ByteGroupBox", {4, 4, 350, 236}, "Byte Write/Read");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "family2/Loudness7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -10,6 +11,7 @@ using namespace qvn::kit;
 void TLoudness7100Form::BuildLayout() {
     SetName("Loudness7100Form");
     FixedWindow(this, "Loudness7100Form", 415, 394);
+    qvn::forms::MoveToDesignPlace(this);
 
     TitleLabel = new TLabel(this);
     TitleLabel->SetCaption("LOUDNESS");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/SpectrumAnalyzerUnit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -11,6 +12,7 @@ using namespace qvn::kit;
 void TSpectrumAnalyzerForm::BuildLayout() {
     SetName("SpectrumAnalyzerForm");
     FixedWindow(this, "Spectrum Analyzer", 442, 276);
+    qvn::forms::MoveToDesignPlace(this);
 
     ViewsGroupBox = GroupBox(this, "ViewsGroupBox", {8, 8, 128, 130}, "Spec Analyzer Views", kBoldText);
     SA10RadioButton = Radio(ViewsGroupBox, "SA10RadioButton", {10, 18, 70, 17}, "SA 10");

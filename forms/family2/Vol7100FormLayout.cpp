@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/Vol7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -24,6 +25,7 @@ TCheckBox* CheckBox(TWinControl* parent, const std::string& name, TBounds b, con
 void TVol7100Form::BuildLayout() {
     SetName("Vol7100Form");
     FixedWindow(this, "7100 Volume", 461, 322);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 
@@ -46,7 +48,7 @@ void TVol7100Form::BuildLayout() {
         bar->SetSelStart(44);
         bar->SetSelEnd(52);
         TrackBars[std::size_t(k)] = bar;
-        TLabel* readout = Readout(this, {342, top + 18, 70, 20}, kLevelReadout);
+        TLabel* readout = Readout(this, {342, top + 18, 70, 20}, kGreenLevelReadout);
         readout->SetName("Ch" + n + "Readout");
         Readouts[std::size_t(k)] = readout;
         ZeroBitBtns[std::size_t(k)] = NamedButton(this, "Ch" + n + "ZeroBitBtn", {418, top + 16, 36, 25}, "0.0");
