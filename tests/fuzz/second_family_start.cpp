@@ -12,6 +12,7 @@
 // Demo and list files of more than 32 lines are left out: each line may send
 // a whole register file, so they only take longer.
 // Seeds: tests/fuzz/seeds/second_family_start/ (a file of each role).
+// corpus: fresh at every run (a start-up takes about a second)
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
