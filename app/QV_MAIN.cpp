@@ -21,6 +21,7 @@
 #include "family2/DebugFormUnit.h"
 #include "family2/DelayForms.h"
 #include "family2/DemoFormUnit.h"
+#include "family2/NodeGlyphReport.h"
 #include "family2/SAView.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -344,9 +345,12 @@ void TQV_MAIN::ResetButtonClick(TObject*) {
     if (shuttingDown_) return;
     for (int i = 0; i < DeviceCount; ++i)
         if (DeviceReady(i)) Device[i]->ResetDevice();
-    for (int i = 0; i < DeviceCount; ++i) {
-        if (ZOPPage1[i]) ZOPPage1[i]->RefreshNodeGlyphs();
-        if (ZOPPage2[i]) ZOPPage2[i]->RefreshNodeGlyphs();
+    {
+        const qvn::family2::TNodeGlyphReport once;
+        for (int i = 0; i < DeviceCount; ++i) {
+            if (ZOPPage1[i]) ZOPPage1[i]->RefreshNodeGlyphs();
+            if (ZOPPage2[i]) ZOPPage2[i]->RefreshNodeGlyphs();
+        }
     }
     StatusLabel->Font()->SetColor(clYellow);
     if (ShowPortAccessProblem()) return;

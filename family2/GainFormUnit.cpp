@@ -8,6 +8,7 @@
 #include "app/DeviceTable.h"
 #include "family2/GainNodePages.h"
 #include "family2/GainNodeTable.h"
+#include "family2/NodeGlyphReport.h"
 #include "platform/system/Numbers.h"
 #include "regmap/ConfigData7100.h"
 
@@ -111,7 +112,7 @@ bool TGainForm::CommitGain() {
     try {
         SetNodeGlyph(qvn::family2::ChipNodeButton(DeviceIndex, row), qvn::family2::GainOfNode(*map, node));
     } catch (const std::exception& e) {
-        Application->ShowException(e);
+        qvn::family2::TNodeGlyphReport::Report(e);
     }
     map->SendRegister(subaddress);
     return true;
@@ -130,7 +131,7 @@ void TGainForm::RefreshNodeGlyphs() {
             if (!failure) failure = e.what();
         }
     }
-    if (failure) Application->ShowException(std::runtime_error(*failure));
+    if (failure) qvn::family2::TNodeGlyphReport::Report(std::runtime_error(*failure));
 }
 
 void TGainForm::ApplyBitBtnClick() {
