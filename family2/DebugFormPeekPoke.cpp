@@ -1,7 +1,6 @@
 // The memory group of the debug window: locations of a chip's internal
 // memories, eight bytes each, through the command register 0xEC (memory
 // kind and address) and the data register 0xED.
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "drivers/HexConverts.h"
 #include "family2/DebugFormUnit.h"
 #include "family2/PokeFile.h"
+#include "platform/system/FileWriter.h"
 #include "platform/system/TextFiles.h"
 #include "platform/components/Conversions.h"
 #include "regmap/ConfigData7100.h"
@@ -135,21 +135,31 @@ void TDebugForm::PeekDataBitBtnClick() {
     SaveDialog1->SetFileName("*.peek");
     if (!SaveDialog1->Execute()) return;
     const std::string name = SaveDialog1->FileName();
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    // The new file takes the place of an older one only once every line has
+    // reached it; a run that cannot be written (a full disk) keeps the old.
+    qvn::sys::FileOutputStream out;
+    if (!out.Open(name)) {
         qvn::bus::ShowStatus("Error: " + name);
         return;
     }
     std::uint16_t address = MemoryAddress(PeekStartAddrEdit);
     // Raises the conversion error for a count that is no decimal number;
-    // the file stays as created.
-    const int count = StrToInt(PeekSizeEdit->Text());
+    // the file stays as created, empty.
+    int count = 0;
+    try {
+        count = StrToInt(PeekSizeEdit->Text());
+    } catch (...) {
+        out.Commit();
+        throw;
+    }
     bool chipRead = true;
-    for (int i = 0; i < count; ++i) {
+    // Once the file takes no more, no further location is read for it.
+    for (int i = 0; i < count && out; ++i) {
         chipRead = PeekToFile(address, out) && chipRead;
         address = NextAddress(address);
     }
     ReportRead(chipRead);
+    if (!out.Commit()) qvn::bus::ShowStatus("Error: " + name);
 }
 
 void TDebugForm::PokeDataBitBtnClick() {

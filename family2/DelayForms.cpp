@@ -130,10 +130,9 @@ void TDelayForm::WriteValue(int position, int value, int channel, bool reverb) {
     const int i = qvn::family2::PairStart(channel, reverb);
     image[i] = static_cast<std::uint8_t>(value / 256);
     image[i + 1] = static_cast<std::uint8_t>(value % 256);
-    map->MuteOutputs();
+    const TTemporaryMute mute(*map);
     map->StoreRegister(s, image);
     map->SendRegister(s);
-    map->ReleaseMute();
 }
 
 void TDelayForm::SetIncrement(int step) {

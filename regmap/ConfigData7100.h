@@ -260,6 +260,20 @@ private:
     void LoadRecord(std::uint8_t subaddress, TRegisterFileReader& in);
 };
 
+// The short mute around a bulk change (MuteOutputs, then ReleaseMute),
+// released however the change ends, an error or an exception included: the
+// chip must never stay muted while its map says it is not.
+class TTemporaryMute {
+public:
+    explicit TTemporaryMute(TConfigData7100Form& map) : map_(map) { map_.MuteOutputs(); }
+    ~TTemporaryMute() { map_.ReleaseMute(); }
+    TTemporaryMute(const TTemporaryMute&) = delete;
+    TTemporaryMute& operator=(const TTemporaryMute&) = delete;
+
+private:
+    TConfigData7100Form& map_;
+};
+
 // The start-up instance, made by the entry point; it serves no chip. The
 // chips' maps are kept in the device table.
 extern TConfigData7100Form* ConfigData7100Form;

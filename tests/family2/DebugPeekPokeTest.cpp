@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "support/ScratchDir.h"
 #include "support/SimBoard.h"
 #include "support/StatusCapture.h"
+#include "support/WriteFailures.h"
 
 using Bytes = std::vector<std::uint8_t>;
 using qvn::testing::Click;
@@ -332,6 +334,42 @@ TEST(DebugPeekPoke, FileErrorsAndCounts) {
         EXPECT_THROW(b.form->PokeDataBitBtnClick(), EConvertError);
         EXPECT_TRUE(b.Transfers().empty());
     }
+}
+
+// A peek file that cannot be written whole (a full disk) is reported and
+// keeps the file it was to replace, byte for byte.
+TEST(DebugPeekPoke, APeekFileThatCannotBeWrittenKeepsTheOldFile) {
+    const std::string old = "0012 3456 789a bcde\r\n";
+    for (const auto& c : qvn::test::FailingWriteSteps()) {
+        SCOPED_TRACE(c.name);
+        MemoryBench b;
+        const auto file = b.dir.Path() / "old.peek";
+        WriteFile(file, old);
+        const auto entries = qvn::test::FolderEntries(b.dir.Path());
+        b.form->PeekSizeEdit->SetText("4");
+        qvn::test::FailingWrites fail(c.step);
+        qvn::testing::ChooseNextFile(file.string());
+        ASSERT_TRUE(Click(b.form->PeekDataBitBtn));
+        EXPECT_EQ(b.status.texts, std::vector<std::string>{"Error: " + file.string()});
+        EXPECT_EQ(FileBytes(file), old);
+        EXPECT_EQ(qvn::test::FolderEntries(b.dir.Path()), entries);
+    }
+
+    // 20,000 locations on a full disk: the run stops when the file takes no
+    // more, and says so.
+    MemoryBench b;
+    qvn::test::FullDisk disk(b.dir);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    const auto file = disk.Path() / "old.peek";
+    WriteFile(file, old);
+    disk.Fill();
+    b.form->PeekSizeEdit->SetText("20000");
+    qvn::testing::ChooseNextFile(file.string());
+    ASSERT_TRUE(Click(b.form->PeekDataBitBtn));
+    EXPECT_EQ(b.status.texts, std::vector<std::string>{"Error: " + file.string()});
+    EXPECT_EQ(FileBytes(file), old);
+    EXPECT_EQ(qvn::test::FolderEntries(disk.Path()), (std::set<std::string>{"old.peek", "filler"}));
+    EXPECT_LT(b.CommandAddresses().size(), 20000u);
 }
 
 TEST(DebugPeekPoke, WithoutAnAcceptedLoginEveryOperationIsInert) {
