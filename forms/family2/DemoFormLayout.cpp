@@ -102,7 +102,7 @@ void TDemoForm::BuildLayout() {
     VolReadout = master.Readout;
     VolumeTrackBar->SetName("VolumeTrackBar");
     ZeroVolBitBtn = master.Zero;
-    kit::Text(MasterGroupBox, 84, 200, "Volume");
+    kit::Text(MasterGroupBox, 78, 200, "Volume");
 
     // ---- bass and treble ----
     ToneGroupBox = kit::GroupBox(this, "ToneGroupBox", {136, 4, 176, 250}, "");
@@ -123,7 +123,7 @@ void TDemoForm::BuildLayout() {
 
     // ---- mute, loudness, DRC ----
     MuteGroupBox = kit::GroupBox(this, "MuteGroupBox", {8, 258, 60, 42}, "Master");
-    MuteCheckBox = Check(MuteGroupBox, "MuteCheckBox", "Mute", {8, 18, 48, 17});
+    MuteCheckBox = Check(MuteGroupBox, "MuteCheckBox", "Mute", {6, 18, 52, 17});
     LoudnessGroupBox = kit::GroupBox(this, "LoudnessGroupBox", {72, 258, 64, 42}, "Loudness");
     LoudnessCheckBox = Check(LoudnessGroupBox, "LoudnessCheckBox", "On", {8, 18, 48, 17});
 

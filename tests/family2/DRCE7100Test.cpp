@@ -78,6 +78,30 @@ TEST_F(DRC, WindowAsCreated) {
     EXPECT_TRUE(bench.Writes().empty());
 }
 
+// The label a user reads over an edit: the nearest label above it that
+// shares some of its columns.
+std::string LabelOver(TEdit* edit) {
+    TWinControl* parent = edit->Parent();
+    TLabel* best = nullptr;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto* l = dynamic_cast<TLabel*>(parent->Controls(i));
+        if (!l || !l->Visible() || l->Top() + l->Height() > edit->Top()) continue;
+        if (l->Left() >= edit->Left() + edit->Width() || l->Left() + l->Width() <= edit->Left()) continue;
+        if (!best || l->Top() > best->Top()) best = l;
+    }
+    return best ? best->Caption() : "";
+}
+
+// The byte edits of a word read "Byte1" to "Byte4", those of its
+// complement "Byte5" to "Byte8": the register's data bytes they stand for.
+TEST_F(DRC, EveryByteEditIsLabelledWithItsRegisterByte) {
+    for (std::size_t k = 0; k < window->ByteEdits.size(); ++k)
+        for (std::size_t b = 0; b < 4; ++b) {
+            const std::string expected = "Byte" + std::to_string(b + 1 + (k % 2 ? 4 : 0));
+            EXPECT_EQ(LabelOver(window->ByteEdits[k][b]), expected) << window->ByteEdits[k][b]->Name();
+        }
+}
+
 struct AlphaCase {
     const char* name;
     TBitBtn* TDRCE7100Form::*button;
