@@ -7,13 +7,10 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "platform/system/FileWriter.h"
 #include "platform/system/Files.h"
 #include "platform/system/Trace.h"
 
@@ -148,35 +145,13 @@ bool WriteSetting(const std::vector<QByteArray>& texts, QString* error, int iter
     QByteArray content = "# QVN debug login: salted PBKDF2-HMAC-SHA256, one accepted text per line\n";
     for (const QByteArray& text : texts) content += MakeRecord(text, iterations) + '\n';
 
-    // Written to a private temporary file and renamed, so that the setting is
-    // never readable by others, not even for a moment, and never half written.
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temp = target + ".new";
-    ::unlink(temp.constData());
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (error) *error = QString("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    ::fchmod(fd, 0600);
-    qsizetype done = 0;
-    bool ok = true;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.constData() + done, static_cast<size_t>(content.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += n;
-    }
-    if (::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.constData(), target.constData()) != 0) ok = false;
-    if (!ok) {
-        ::unlink(temp.constData());
-        if (error) *error = "cannot write " + path;
-    }
+    // Written whole to a private temporary file and renamed, so that the
+    // setting is never readable by others, not even for a moment, and a
+    // failed write leaves the old setting as it was.
+    const bool ok = qvn::sys::WriteWholeFile(QFile::encodeName(path).toStdString(),
+                                             std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+                                             {.privateFile = true});
+    if (!ok && error) *error = "cannot write " + path;
     return ok;
 }
 

@@ -21,6 +21,7 @@
 #include "family2/DebugFormUnit.h"
 #include "family2/DelayForms.h"
 #include "family2/DemoFormUnit.h"
+#include "family2/NodeGlyphReport.h"
 #include "family2/SAView.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
@@ -344,9 +345,12 @@ void TQV_MAIN::ResetButtonClick(TObject*) {
     if (shuttingDown_) return;
     for (int i = 0; i < DeviceCount; ++i)
         if (DeviceReady(i)) Device[i]->ResetDevice();
-    for (int i = 0; i < DeviceCount; ++i) {
-        if (ZOPPage1[i]) ZOPPage1[i]->RefreshNodeGlyphs();
-        if (ZOPPage2[i]) ZOPPage2[i]->RefreshNodeGlyphs();
+    {
+        const qvn::family2::TNodeGlyphReport once;
+        for (int i = 0; i < DeviceCount; ++i) {
+            if (ZOPPage1[i]) ZOPPage1[i]->RefreshNodeGlyphs();
+            if (ZOPPage2[i]) ZOPPage2[i]->RefreshNodeGlyphs();
+        }
     }
     StatusLabel->Font()->SetColor(clYellow);
     if (ShowPortAccessProblem()) return;
@@ -459,7 +463,20 @@ void TQV_MAIN::CheckLogin(const std::string& text) {
     // The debug window that DebugForm refers to now: its peek and poke group
     // is shown (accepted) or covered again (refused).
     if (DebugForm) DebugForm->SetLoginAccepted(accepted);
-    LoginEdit->SetText("    ");
+    // An empty edit for the next try: anything left in it would be sent along
+    // with what the user types next, and that would be refused as well. The
+    // status line says only that the text was refused, nothing of what would
+    // have been accepted.
+    LoginEdit->SetText("");
+    if (!accepted) {
+        StatusLabel->SetCaption(LoginRefusedText);
+        StatusLabel->SetColor(clRed);
+        StatusLabel->Font()->SetColor(clYellow);
+    } else if (StatusLabel->Caption() == LoginRefusedText) {
+        StatusLabel->SetCaption("Ready");
+        StatusLabel->SetColor(clBlue);
+        StatusLabel->Font()->SetColor(clYellow);
+    }
 }
 
 // ------------------------------------------------------------ spectrum timer

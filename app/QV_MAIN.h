@@ -41,6 +41,8 @@ public:
 
     // ---- fields ----
     std::string LoginText;
+    // The status line after a refused login text.
+    static constexpr const char* LoginRefusedText = "Login text not accepted";
     std::uint8_t PortShadow = 0x20;  // board control lines for the data register
     std::string WaitErrorText;
     int WaitErrorCount = 0;

@@ -1,5 +1,6 @@
 #include "bus/DataLog.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "bus/BusStatus.h"
@@ -9,7 +10,7 @@ TDataLog* DataLog = nullptr;
 
 TDataLog::~TDataLog() {
     if (DataLog == this) DataLog = nullptr;
-    if (File) std::fclose(File);
+    File.Close();
 }
 
 void TDataLog::SetView(View view) { view_ = std::move(view); }
@@ -35,14 +36,10 @@ void TDataLog::Toggle() {
 }
 
 int TDataLog::Open() {
-    if (File) {
-        std::fclose(File);
-        File = nullptr;
-    }
-    // A log left by an earlier run in another case is the same file. Binary,
-    // so the line ends are exactly the CR LF written below.
-    File = std::fopen(qvn::sys::ResolveExistingName(FileName).c_str(), "wb");
-    if (!File) {
+    File.Close();
+    // A log left by an earlier run in another case is the same file; the
+    // line ends are exactly the CR LF written below.
+    if (!File.Open(FileName)) {
         Logging = 0;
         qvn::bus::ShowStatus("DataLog.txt open error", true);
         return 0;
@@ -57,24 +54,31 @@ void TDataLog::Close() {
     Caption("DL OFF");
     qvn::bus::ShowStatus("Ready");
     Logging = 0;
-    if (File) {
-        std::fclose(File);
-        File = nullptr;
-    }
+    if (!File.Close()) qvn::bus::ShowStatus(std::string("Error: ") + FileName, true);
+}
+
+// Said once: logging stops, so no later transfer tries again.
+void TDataLog::StopAfterWriteError() {
+    File.Close();
+    Logging = 0;
+    Caption("DL OFF");
+    qvn::bus::ShowStatus(std::string("Error: ") + FileName, true);
 }
 
 void TDataLog::LogChar(char c) {
-    if (!Logging || !File) return;
-    std::fputc(c, File);
+    if (!Logging || !File.IsOpen()) return;
+    File.Write(std::string(1, c));
     if (c != '{') {
-        std::fputs("\r\n", File);
-        std::fflush(File);
+        File.Write("\r\n");
+        if (!File.Flush()) StopAfterWriteError();
     }
 }
 
 void TDataLog::LogByte(int value) {
-    if (!Logging || !File) return;
-    std::fprintf(File, "0x%x ", static_cast<unsigned>(value) & 0xFFu);
+    if (!Logging || !File.IsOpen()) return;
+    char item[8];
+    std::snprintf(item, sizeof item, "0x%x ", static_cast<unsigned>(value) & 0xFFu);
+    File.Write(item);
 }
 
 void TDataLog::Detach() {

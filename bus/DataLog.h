@@ -7,9 +7,10 @@
 // DL button through SetView and calls Enable(1). Texts for the status line go
 // through qvn::bus::ShowStatus. At exit it calls Detach before deleting the
 // object, so that no later transfer reaches a deleted log.
-#include <cstdio>
 #include <functional>
 #include <string>
+
+#include "platform/system/FileWriter.h"
 
 class TDataLog {
 public:
@@ -38,18 +39,22 @@ public:
     // Only while logging: "DL OFF", "Ready", file closed.
     void Close();
     // Only while logging: the character; any but '{' ends the line and flushes.
+    // A line that cannot be written (a full disk) stops the logging: the
+    // status line shows "Error: DataLog.txt" once, the button "DL OFF".
     void LogChar(char c);
     // Only while logging: "0x", the value in lower-case hex, a blank.
     void LogByte(int value);
     // The exit path: closes the log and makes the bus master forget it.
     void Detach();
 
-    std::FILE* File = nullptr;
+    // Appends as it goes, each line written when it ends.
+    qvn::sys::AppendWriter File;
     unsigned char Enabled = 0;
     unsigned char Logging = 0;
 
 private:
     void Caption(const char* text);
+    void StopAfterWriteError();
     View view_;
 };
 

@@ -1,12 +1,12 @@
 #include "drivers/EPROMUnit.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "app/DeviceTable.h"
 #include "bus/I2CForm.h"
 #include "drivers/DriverHost.h"
 #include "drivers/ZVA7000.h"
+#include "platform/system/FileWriter.h"
 #include "platform/system/Files.h"
 #include "platform/system/TextFiles.h"
 
@@ -29,14 +29,20 @@ void Status(const std::string& text, TStatusColour background = TStatusColour::U
     DriverHost().SetStatus(text, background, font);
 }
 
-// Opens for writing in binary mode: the image writers put the CR LF line
-// ends of the text files themselves. A stream that could not be opened (or
-// was never asked for) is left failed, so the writers pass it over.
-void OpenForWriting(std::ofstream& stream, const std::string& name) {
-    stream.open(qvn::sys::ResolveExistingName(name), std::ios::out | std::ios::binary | std::ios::trunc);
-}
+// The image writers put the CR LF line ends of the text files themselves, so
+// the bytes go out as written. A stream that could not be opened (or was
+// never asked for) stays failed, so the writers pass it over. An image file
+// takes the place of an older one only when it was written whole.
+void OpenForWriting(qvn::sys::FileOutputStream& stream, const std::string& name) { stream.Open(name); }
 
-bool OpenAndGood(const std::ofstream& stream) { return stream.is_open() && stream.good(); }
+// The file, written whole, is in place; an open stream that failed leaves
+// the old file as it was and is reported with `failure`.
+bool CommitOrSay(qvn::sys::FileOutputStream& stream, const char* failure) {
+    if (!stream.is_open()) return false;
+    if (stream.Commit()) return true;
+    Say(failure);
+    return false;
+}
 
 }  // namespace
 
@@ -100,10 +106,8 @@ void TEPROMForm::CreateFilesButtonClick() {
     }
     qvn::sys::SetCurrentDirectory(DialogDirectory);
 
-    std::ofstream text;
-    std::ofstream binary;
-    text.setstate(std::ios::failbit);
-    binary.setstate(std::ios::failbit);
+    qvn::sys::FileOutputStream text;
+    qvn::sys::FileOutputStream binary;
     if (TextFileCheckBox->Checked()) {
         SaveDialog->SetTitle("Save to Text File");
         SaveDialog->SetDefaultExt("txt");
@@ -133,9 +137,9 @@ void TEPROMForm::CreateFilesButtonClick() {
     else if (size == kSize2048)
         ImageDriver->WriteBinaryImage2048(binary, text);
 
-    if (OpenAndGood(text) || OpenAndGood(binary)) Status("EPROM Files Created");
-    if (text.is_open()) text.close();
-    if (binary.is_open()) binary.close();
+    const bool textWritten = CommitOrSay(text, "Failure to create text file");
+    const bool binaryWritten = CommitOrSay(binary, "Failure to create binary file");
+    if (textWritten || binaryWritten) Status("EPROM Files Created");
 
     DialogDirectory = qvn::sys::CurrentDirectory();
     MakeWorkingFolderCurrent();
@@ -147,7 +151,7 @@ void TEPROMForm::WriteToEEPROMClick() {
         return;
     }
     TextFileName = kTempFile;
-    std::ofstream text;
+    qvn::sys::FileOutputStream text;
     OpenForWriting(text, TextFileName);
 
     EEPROMStatusLabel->SetCaption("Working");
@@ -179,22 +183,19 @@ void TEPROMForm::WriteToEEPROMClick() {
     } else if (size == kSize2048) {
         const int type = TypeEEPROMRadioGroup->ItemIndex();
         if (type < 0 || TypeEEPROMRadioGroup->Items()->Strings(type) != "24C16") {
+            text.Commit();  // left empty, as every run starts it
             Say("cannot write 2048 to a 24C04");
             return;
         }
         ImageDriver->WriteHexImage2048(text);
     } else {
+        text.Commit();
         Status("EEPROM NOT Created");
         Say("EEPROM NOT Created");
         return;
     }
-    const bool written = text.good();
-    text.close();
     // A part of an image in the EEPROM would be worse than the old one.
-    if (!written || text.fail()) {
-        Say("Failure to create text file");
-        return;
-    }
+    if (!CommitOrSay(text, "Failure to create text file")) return;
 
     const TProgramResult result =
         TypeEEPROMRadioGroup->Visible() ? ProgramEepromByteAddressed() : ProgramEepromWordAddressed();

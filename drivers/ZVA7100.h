@@ -18,6 +18,7 @@
 #include "drivers/DriverWindows.h"
 #include "drivers/ValueRecords.h"
 #include "drivers/ZVA7000.h"
+#include "family2/NodeGlyphReport.h"
 
 class TBQ12_7100Form;
 class TBQ4_7100Form;
@@ -241,13 +242,17 @@ inline constexpr int kRegisterImageSize = 2368;
 std::vector<std::uint8_t> RegisterImage(const TConfigData7100Form& map);
 
 // The page rules of the Detail GUI buttons: both pages of the chip redraw
-// their node glyphs from its map; then page 1 is shown when neither page is
-// visible, the one visible page is brought to the front, and with both
-// visible nothing changes. A missing page counts as hidden.
+// their node glyphs from its map, a glyph file that cannot be read reported
+// once for the press; then page 1 is shown when neither page is visible, the
+// one visible page is brought to the front, and with both visible nothing
+// changes. A missing page counts as hidden.
 template <class Page1, class Page2>
 void ShowDetailPages(Page1* page1, Page2* page2) {
-    if (page1) page1->RefreshNodeGlyphs();
-    if (page2) page2->RefreshNodeGlyphs();
+    {
+        const qvn::family2::TNodeGlyphReport once;
+        if (page1) page1->RefreshNodeGlyphs();
+        if (page2) page2->RefreshNodeGlyphs();
+    }
     const bool visible1 = page1 && page1->Visible();
     const bool visible2 = page2 && page2->Visible();
     if (visible1 && visible2) return;

@@ -32,7 +32,6 @@ TDRCE7100Form::TDRCE7100Form(int deviceIndex, TComponent*, int* currentBank, std
         cc.Decimal = complements[r];
         for (int b = 0; b < 4; ++b) cc.Bytes[std::size_t(b)] = ByteEdits[std::size_t(2 * r + 1)][std::size_t(b)];
         qvn::windowkit::TCoefficientRowOptions co;
-        co.ExactText = false;
         co.ConvertOnExit = false;
         complements_[std::size_t(r)] = std::make_unique<TCoefficientRow>(cc, co);
 
@@ -42,7 +41,6 @@ TDRCE7100Form::TDRCE7100Form(int deviceIndex, TComponent*, int* currentBank, std
         c.DecimalEnter = decimalEnters[r];
         c.HexEnter = hexEnters[r];
         qvn::windowkit::TCoefficientRowOptions o;
-        o.ExactText = false;
         // A hex entry ends with the float entry, so the complement is
         // always recomputed from the word.
         o.CanonicalAfterHex = true;

@@ -1,7 +1,6 @@
 // The memory group of the debug window: locations of a chip's internal
 // memories, eight bytes each, through the command register 0xEC (memory
 // kind and address) and the data register 0xED.
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "drivers/HexConverts.h"
 #include "family2/DebugFormUnit.h"
 #include "family2/PokeFile.h"
+#include "platform/system/FileWriter.h"
 #include "platform/system/TextFiles.h"
 #include "platform/components/Conversions.h"
 #include "regmap/ConfigData7100.h"
@@ -82,11 +82,11 @@ void TDebugForm::SendMemoryCommand(TConfigData7100Form* map, int kind, std::uint
     map->SendRegister(kCommandRegister);
 }
 
-void TDebugForm::PeekAt(TConfigData7100Form* map, std::uint16_t address) {
+bool TDebugForm::PeekAt(TConfigData7100Form* map, std::uint16_t address) {
     PeekRadioButton->SetChecked(true);
     PokeRadioButton->SetChecked(false);
     SendMemoryCommand(map, MemoryKind(), address);
-    map->ReadRegister(kDataRegister);
+    return map->ReadRegister(kDataRegister);
 }
 
 void TDebugForm::PokeAt(TConfigData7100Form* map, std::uint16_t address, const std::uint8_t* buffer) {
@@ -100,7 +100,7 @@ void TDebugForm::PokeAt(TConfigData7100Form* map, std::uint16_t address, const s
 void TDebugForm::PeekAddress() {
     TConfigData7100Form* map = MemoryMap();
     if (!map) return;
-    PeekAt(map, MemoryAddress(PeekStartAddrEdit));
+    ReportRead(PeekAt(map, MemoryAddress(PeekStartAddrEdit)));
     ShowPeekBytes(map->EntrySize(kDataRegister), map->EntryAddress(kDataRegister));
 }
 
@@ -112,6 +112,22 @@ void TDebugForm::PokeAddress() {
     PokeAt(map, MemoryAddress(PokeStartAddrEdit), buffer);
 }
 
+bool TDebugForm::PeekToFile(std::uint16_t address, std::ostream& out) {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return false;
+    const bool chipRead = PeekAt(map, address);
+    WritePeekLine(out, map->EntryAddress(kDataRegister));
+    return chipRead;
+}
+
+void TDebugForm::PokeFromLine(std::uint16_t address, const qvn::family2::TPokeLocation& line) {
+    TConfigData7100Form* map = MemoryMap();
+    if (!map) return;
+    std::uint8_t buffer[kLocationBytes + 1] = {};
+    for (int n = 1; n <= kLocationBytes; ++n) buffer[n] = line[std::size_t(n - 1)];
+    PokeAt(map, address, buffer);
+}
+
 void TDebugForm::PeekDataBitBtnClick() {
     TConfigData7100Form* map = MemoryMap();
     if (!map) return;
@@ -119,20 +135,31 @@ void TDebugForm::PeekDataBitBtnClick() {
     SaveDialog1->SetFileName("*.peek");
     if (!SaveDialog1->Execute()) return;
     const std::string name = SaveDialog1->FileName();
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    // The new file takes the place of an older one only once every line has
+    // reached it; a run that cannot be written (a full disk) keeps the old.
+    qvn::sys::FileOutputStream out;
+    if (!out.Open(name)) {
         qvn::bus::ShowStatus("Error: " + name);
         return;
     }
     std::uint16_t address = MemoryAddress(PeekStartAddrEdit);
     // Raises the conversion error for a count that is no decimal number;
-    // the file stays as created.
-    const int count = StrToInt(PeekSizeEdit->Text());
-    for (int i = 0; i < count; ++i) {
-        PeekAt(map, address);
-        WritePeekLine(out, map->EntryAddress(kDataRegister));
+    // the file stays as created, empty.
+    int count = 0;
+    try {
+        count = StrToInt(PeekSizeEdit->Text());
+    } catch (...) {
+        out.Commit();
+        throw;
+    }
+    bool chipRead = true;
+    // Once the file takes no more, no further location is read for it.
+    for (int i = 0; i < count && out; ++i) {
+        chipRead = PeekToFile(address, out) && chipRead;
         address = NextAddress(address);
     }
+    ReportRead(chipRead);
+    if (!out.Commit()) qvn::bus::ShowStatus("Error: " + name);
 }
 
 void TDebugForm::PokeDataBitBtnClick() {
@@ -157,9 +184,7 @@ void TDebugForm::PokeDataBitBtnClick() {
         return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::uint8_t buffer[kLocationBytes + 1] = {};
-        for (int n = 1; n <= kLocationBytes; ++n) buffer[n] = lines[i][n - 1];
-        PokeAt(map, address, buffer);
+        PokeFromLine(address, lines[i]);
         if (address == 0xFFFF && i + 1 < lines.size()) {
             // Later lines would all land on the last address.
             qvn::bus::ShowStatus("Poke stopped after address ffff");

@@ -4,6 +4,7 @@
 
 #include "app/DeviceTable.h"
 #include "app/QV_MAIN.h"
+#include "bus/BusStatus.h"
 #include "drivers/HexConverts.h"
 #include "regmap/ConfigData7100.h"
 
@@ -139,7 +140,7 @@ void TDebugForm::GOBitBtnClick() {
     const int size = map->EntrySize(r);
     ZeroReadEdits();
     ColourReadEdits(size);
-    map->ReadRegister(r);
+    ReportRead(map->ReadRegister(r));
     ShowReadBytes(size, map->EntryAddress(r));
 }
 
@@ -177,16 +178,19 @@ void TDebugForm::BlockReadBitBtnClick() {
     TConfigData7100Form* map = Map();
     if (!map) return;
     const std::uint8_t start = BlockStartAddress(), stop = BlockStopAddress();
-    if (BlockRadioButton->Checked())
-        map->BlockReadRegisters(start, stop);
-    else
-        map->ReadRegisterRange(start, stop);
+    ReportRead(BlockRadioButton->Checked() ? map->BlockReadRegisters(start, stop)
+                                           : map->ReadRegisterRange(start, stop));
     SaveDialog1->SetDefaultExt("CFG");
     SaveDialog1->SetFileName("*.cfg");
     SaveDialog1->SetTitle("Pick A File Name to Save Read Data");
     // A cancelled save writes nothing and says nothing.
     if (!SaveDialog1->Execute()) return;
     map->SaveRegisterFile(SaveDialog1->FileName());
+}
+
+void TDebugForm::ReportRead(bool chipRead) {
+    // The map kept its bytes: what the window shows or saves is not the chip's.
+    if (!chipRead) qvn::bus::ShowStatus(kNoChipReadText);
 }
 
 void TDebugForm::HiddenButtonClick() {

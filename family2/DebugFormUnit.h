@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "family2/PokeFile.h"
 #include "platform/components/Forms.h"
 
 class TConfigData7100Form;
@@ -90,10 +91,20 @@ public:
     static bool ParsePokeLine(std::string line, std::uint8_t* buffer);
     void PeekAddress();
     void PokeAddress();
+    // One peek at the address, written to the stream as one peek-file line;
+    // the peek edits are not changed. False when no chip was read (bypass):
+    // the line holds what the map held.
+    bool PeekToFile(std::uint16_t address, std::ostream& out);
+    // One poke at the address with the eight bytes of a poke-file line that
+    // was already read and checked.
+    void PokeFromLine(std::uint16_t address, const qvn::family2::TPokeLocation& line);
     void PeekGoBitBtnClick() { PeekAddress(); }
     void PokeGoBitBtnClick() { PokeAddress(); }
     void PeekDataBitBtnClick();
     void PokeDataBitBtnClick();
+
+    // The status line after a read that reached no chip (bypass).
+    static constexpr const char* kNoChipReadText = "No chip was read (bypass)";
 
     // ---- components
 
@@ -152,7 +163,10 @@ private:
     TConfigData7100Form* MemoryMap() const;
     // Register 0xEC := kind and address (byte 1 kept), sent.
     static void SendMemoryCommand(TConfigData7100Form* map, int kind, std::uint16_t address);
-    void PeekAt(TConfigData7100Form* map, std::uint16_t address);
+    // False when no chip was read (the map kept its data register).
+    bool PeekAt(TConfigData7100Form* map, std::uint16_t address);
+    // Says so on the status line when a read reached no chip.
+    static void ReportRead(bool chipRead);
     void PokeAt(TConfigData7100Form* map, std::uint16_t address, const std::uint8_t* buffer);
     bool loginAccepted_ = false;
 };

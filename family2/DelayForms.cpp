@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "app/DeviceTable.h"
-#include "bus/I2CBusMaster.h"
 #include "regmap/ConfigData7100.h"
 
 TThreeChDelayForm* ThreeChDelayForm = nullptr;
@@ -124,18 +123,16 @@ void TDelayForm::WriteValue(int position, int value, int channel, bool reverb) {
     if (!map) return;
     const std::uint8_t s = map->SubaddressOfRegFA();
     // The six-channel window keeps no copy of the other channels: it reads
-    // them from the chip first. In bypass every byte read is zero and would
-    // wipe the other channels out of the map, so the map stays as it is.
-    if (readBeforeWrite_ && !I2CBypass) map->ReadRegister(s);
+    // them from the chip first (in bypass the map keeps them).
+    if (readBeforeWrite_) map->ReadRegister(s);
     std::uint8_t image[TConfigData7100Form::SizeOfRegFA()];
     std::memcpy(image, map->EntryAddress(s), sizeof image);
     const int i = qvn::family2::PairStart(channel, reverb);
     image[i] = static_cast<std::uint8_t>(value / 256);
     image[i + 1] = static_cast<std::uint8_t>(value % 256);
-    map->MuteOutputs();
+    const TTemporaryMute mute(*map);
     map->StoreRegister(s, image);
     map->SendRegister(s);
-    map->ReleaseMute();
 }
 
 void TDelayForm::SetIncrement(int step) {

@@ -41,12 +41,11 @@ TConfigData7100Form* Dev1() { return TDevice7100Form::MapOfChip(0); }
 TConfigData7100Form* Dev2() { return Index7100[1] > 0 ? TDevice7100Form::MapOfChip(1) : nullptr; }
 
 // A register file under a temporary mute; the mute is released also when the
-// file could not be loaded.
+// file could not be loaded or the load ended in an exception.
 void LoadUnderMute(TConfigData7100Form* map, const std::string& name) {
     if (!map) return;
-    map->MuteOutputs();
+    const TTemporaryMute mute(*map);
     map->LoadAndSend(name);
-    map->ReleaseMute();
 }
 
 // The first row of a choice group takes a name that its list offers.

@@ -4,6 +4,7 @@
 
 #include "app/DeviceTable.h"
 #include "drivers/DriverHost.h"
+#include "family2/NodeGlyphReport.h"
 #include "family2/ZOPFormPage1.h"
 #include "family2/ZOPFormPage2.h"
 #include "regmap/ConfigData7100.h"
@@ -48,6 +49,7 @@ bool TFilterRows7100Form::LoadFilterIntoMap(TConfigData7100Form& map, int select
 void TFilterRows7100Form::RefreshPages() {
     const int d = DeviceIndex();
     if (d >= 0 && d < 4) {
+        const qvn::family2::TNodeGlyphReport once;
         if (ZOPPage1[d]) ZOPPage1[d]->RefreshNodeGlyphs();
         if (ZOPPage2[d]) ZOPPage2[d]->RefreshNodeGlyphs();
     }

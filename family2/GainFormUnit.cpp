@@ -8,6 +8,7 @@
 #include "app/DeviceTable.h"
 #include "family2/GainNodePages.h"
 #include "family2/GainNodeTable.h"
+#include "family2/NodeGlyphReport.h"
 #include "platform/system/Numbers.h"
 #include "regmap/ConfigData7100.h"
 
@@ -62,7 +63,7 @@ void TGainForm::OpenNode(int row) {
     // would round the words of magnitude 2 and more.
     std::uint8_t image[5] = {};
     std::memcpy(image + 1, map->EntryAt(node.Position) + 1 + 4 * (node.TwoWord() ? node.Word : 0), 4);
-    FloatEdit->SetText(TCoefficientRow::WordText(image, 4, true));
+    FloatEdit->SetText(TCoefficientRow::WordText(image, 4));
     EnterFloat();
     EnterHex();
     Show();
@@ -111,7 +112,7 @@ bool TGainForm::CommitGain() {
     try {
         SetNodeGlyph(qvn::family2::ChipNodeButton(DeviceIndex, row), qvn::family2::GainOfNode(*map, node));
     } catch (const std::exception& e) {
-        Application->ShowException(e);
+        qvn::family2::TNodeGlyphReport::Report(e);
     }
     map->SendRegister(subaddress);
     return true;
@@ -130,7 +131,7 @@ void TGainForm::RefreshNodeGlyphs() {
             if (!failure) failure = e.what();
         }
     }
-    if (failure) Application->ShowException(std::runtime_error(*failure));
+    if (failure) qvn::family2::TNodeGlyphReport::Report(std::runtime_error(*failure));
 }
 
 void TGainForm::ApplyBitBtnClick() {

@@ -75,7 +75,8 @@ public:
     static std::string NodeGlyphFile(double gain);
     // Recolours every node button of both pages of the chip, page 1 first;
     // absent pages and buttons are skipped, and a glyph that cannot be
-    // loaded is reported once while the others are still recoloured.
+    // loaded is reported once (TNodeGlyphReport) while the others are still
+    // recoloured.
     void RefreshNodeGlyphs();
 
     // ---- handlers

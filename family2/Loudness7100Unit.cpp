@@ -37,9 +37,7 @@ TLoudness7100Form::TLoudness7100Form(int deviceIndex, TComponent*, int* currentB
         c.HexEnter = hexEnters[r];
         qvn::windowkit::TCoefficientRowOptions o;
         o.ByteCount = r == LO || r == O ? 8 : 4;
-        // The text is the single-precision value, and a hex entry leaves
-        // the byte edits as the user typed them.
-        o.ExactText = false;
+        // A hex entry leaves the byte edits as the user typed them.
         rows_[std::size_t(r)] = std::make_unique<TCoefficientRow>(c, o);
     }
     Create();

@@ -56,7 +56,8 @@ TTone7100Form::~TTone7100Form() = default;
 TTone* TTone7100Form::Record() const { return tone_ ? &tone_[Bank()] : nullptr; }
 
 void TTone7100Form::ChannelTrackBarChange(int channel) {
-    ShowLevel(Readouts[std::size_t(channel - 1)], PositionToDb(TrackBars[std::size_t(channel - 1)]->Position()));
+    ShowLevelText(Readouts[std::size_t(channel - 1)],
+                  PositionToDb(TrackBars[std::size_t(channel - 1)]->Position()));
     WriteCodes();
     if (TConfigData7100Form* map = Map()) map->SetChanged(1);
 }

@@ -1,6 +1,9 @@
 #include "family2/Vol7100Gains.h"
 
+#include <cmath>
 #include <cstdlib>
+
+#include "regmap/ConfigData7100.h"
 
 namespace qvn::family2 {
 
@@ -71,7 +74,7 @@ constexpr bool Rising(int from, int to) {
         if (!(kGains[k] < kGains[k + 1])) return false;
     return true;
 }
-// The read-back below relies on it.
+// A word is the gain of at most one position.
 static_assert(Rising(kBottomRow, kTopRow));
 
 }  // namespace
@@ -87,11 +90,20 @@ std::uint32_t VolumeGain(float dB) {
 }
 
 int VolumePositionOfWord(std::uint32_t word) {
-    const std::int64_t signedWord = static_cast<std::int32_t>(word);
-    const std::int64_t magnitude = signedWord < 0 ? -signedWord : signedWord;
-    for (int row = kTopRow; row >= kBottomRow; --row)
-        if (kGains[row] <= magnitude) return kTopRow - row;
-    return kBottomPosition;
+    // The chip reads 28 bits; the top nibble is only the sign extension.
+    const std::int32_t value = static_cast<std::int32_t>(word << 4) >> 4;
+    if (value == 0) return kBottomPosition;
+    const std::int32_t magnitude = value < 0 ? -value : value;
+    // A row's own word opens on its row: the level read through single
+    // precision would put some rows one position louder, and every opening
+    // would then climb by another half dB.
+    for (int row = kBottomRow; row <= kTopRow; ++row)
+        if (std::int64_t(kGains[row]) == magnitude) return kTopRow - row;
+    const std::uint8_t entry[5] = {0, std::uint8_t(word >> 24), std::uint8_t(word >> 16), std::uint8_t(word >> 8),
+                                   std::uint8_t(word)};
+    const double dB = TConfigData7100Form::CoefficientDb(entry);
+    const double position = std::trunc(48.0 - 2.0 * dB);
+    return position <= 0.0 ? 0 : position >= kBottomPosition ? kBottomPosition : static_cast<int>(position);
 }
 
 }  // namespace qvn::family2

@@ -17,10 +17,11 @@ std::uint32_t VolumeGainOfRow(int row);
 // row gives kNoVolumeGain.
 std::uint32_t VolumeGain(float dB);
 
-// The bar position (0: +24.0 dB, 268: -110.0 dB) of a register word: the
-// position whose gain equals the word's magnitude, else the quieter of the
-// two positions around it, so that opening a window never raises a level.
-// Below the bottom position's gain (zero among them) it is the bottom.
+// The bar position (0: +24.0 dB, 268: -110.0 dB) of a register word, read
+// as the chip reads it (top nibble ignored, a negative word by its
+// magnitude): a row's own word opens on its row, zero at the bottom, any
+// other word at trunc(48 - 2 x its level in dB) within the bar's range, so
+// that a value on the bar's own position stays as it is.
 int VolumePositionOfWord(std::uint32_t word);
 
 }  // namespace qvn::family2

@@ -86,7 +86,7 @@ void TVol7100Form::ChannelTrackBarChange(int channel) {
         bar->SetPosition(floor_);
         return;
     }
-    ShowLevel(Readouts[std::size_t(channel - 1)], PositionToDb(position));
+    ShowLevelText(Readouts[std::size_t(channel - 1)], PositionToDb(position));
     WriteChannel(channel, position);
     if (TConfigData7100Form* map = Map()) map->SetChanged(1);
     if (GangVolumeCheckBox->Checked())
@@ -118,14 +118,13 @@ void TVol7100Form::MasterMuteCheckBoxClick() {
 void TVol7100Form::WriteSlewRate() {
     TConfigData7100Form* map = Map();
     if (!map) return;
-    map->MuteOutputs();
+    const TTemporaryMute mute(*map);
     const bool rate2048 = SlewRate2048RadioButton->Checked();
     std::uint8_t buffer[5] = {map->SubaddressOfRegF1(), 0x00, 0x00, std::uint8_t(rate2048 ? 0x00 : 0x01), 0x40};
     floor_ = rate2048 ? 0 : kFloor4096;
     map->SetSlewRate2048Flag(rate2048 ? 1 : 0);
     map->StoreRegister(kSlewRegister, buffer);
     map->SendRegister(kSlewRegister);
-    map->ReleaseMute();
 }
 
 void TVol7100Form::SlewRateRadioButtonClick() {

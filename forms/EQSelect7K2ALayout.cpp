@@ -21,8 +21,6 @@ void TEQSelectForm7K2A::BuildLayout() {
         ApplyTextLook(slot.Radio, {"Arial", false, clMaroon, 0});
         slot.Radio->SetCaption("ALLPASS.EQ");
         slot.List->SetName(std::string("EQSelectBox") + names[k]);
-        // Pick-only: a typed name would be loaded at every keystroke.
-        slot.List->SetStyle(csDropDownList);
         slot.List->SetColor(clWhite);
         ApplyTextLook(slot.List, {"Arial", false, clNavy, 0});
         slot.List->SetText("ALLPASS.EQ");

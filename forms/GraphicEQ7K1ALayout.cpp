@@ -82,7 +82,6 @@ void TGraphicEQForm7K1A::BuildLayout() {
         s.Panel->SetName("GraphicEQSelectPanel" + suffix);
         s.Radio->SetName("GraphicEQRadioButton" + suffix);
         s.List->SetName("GraphicEQSelectBox" + suffix);
-        s.List->SetStyle(csDropDownList);
     }
     GraphicEQSelectPanel = SlotPanel(0);
     GraphicEQRadioButton = SlotRadio(0);

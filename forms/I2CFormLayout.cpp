@@ -9,15 +9,17 @@ void TI2CForm::BuildLayout() {
     SetBorderIcons(biSystemMenu | biMinimize);
     SetLeft(401);
     SetTop(23);
-    SetClientWidth(125);
+    // Wider than its controls need, so that a title bar has room for the
+    // caption beside its buttons; the controls stay centred.
+    SetClientWidth(156);
     SetClientHeight(163);
 
     FreqAdjustPanel = new TPanel(this);
-    FreqAdjustPanel->SetBounds(0, 0, 125, 163);
+    FreqAdjustPanel->SetBounds(0, 0, 156, 163);
     FreqAdjustPanel->SetColor(clSilver);
 
     FreqAdjustLabel = new TLabel(FreqAdjustPanel);
-    FreqAdjustLabel->SetBounds(14, 8, 97, 16);
+    FreqAdjustLabel->SetBounds(29, 8, 97, 16);
     FreqAdjustLabel->SetCaption(" SCL Period");
     FreqAdjustLabel->Font()->SetName("Arial");
     FreqAdjustLabel->Font()->SetStyle(fsBold);
@@ -29,7 +31,7 @@ void TI2CForm::BuildLayout() {
     // moves the count by one.
     UpDownFreqAdjust = new TUpDown(FreqAdjustPanel);
     UpDownFreqAdjust->SetOrientation(udHorizontal);
-    UpDownFreqAdjust->SetBounds(22, 30, 81, 22);
+    UpDownFreqAdjust->SetBounds(37, 30, 81, 22);
     UpDownFreqAdjust->SetMin(12);
     UpDownFreqAdjust->SetMax(std::numeric_limits<int32_t>::max());
     UpDownFreqAdjust->SetPosition(200);
@@ -37,7 +39,7 @@ void TI2CForm::BuildLayout() {
     UpDownFreqAdjust->OnClick = [this] { UpDownFreqAdjustClick(); };
 
     FreqAdjustButton = new TBitBtn(FreqAdjustPanel);
-    FreqAdjustButton->SetBounds(8, 62, 109, 25);
+    FreqAdjustButton->SetBounds(23, 62, 109, 25);
     FreqAdjustButton->SetCaption("Fine Adjust");
     FreqAdjustButton->Font()->SetName("Arial");
     FreqAdjustButton->Font()->SetStyle(fsBold);
@@ -45,7 +47,7 @@ void TI2CForm::BuildLayout() {
     FreqAdjustButton->OnClick = [this] { FreqAdjustButtonClick(); };
 
     CalibrateButton = new TBitBtn(FreqAdjustPanel);
-    CalibrateButton->SetBounds(8, 95, 109, 25);
+    CalibrateButton->SetBounds(23, 95, 109, 25);
     CalibrateButton->SetCaption("RECALIBRATE");
     CalibrateButton->Font()->SetName("Arial");
     CalibrateButton->Font()->SetStyle(fsBold);
@@ -53,7 +55,7 @@ void TI2CForm::BuildLayout() {
     CalibrateButton->OnClick = [this] { CalibrateButtonClick(); };
 
     CloseButton = new TButton(FreqAdjustPanel);
-    CloseButton->SetBounds(24, 130, 77, 25);
+    CloseButton->SetBounds(39, 130, 77, 25);
     CloseButton->SetCaption("CLOSE");
     CloseButton->OnClick = [this] { CloseButtonClick(); };
 }

@@ -199,18 +199,24 @@ public:
     bool SendCh3Volume();
     bool SendBassCodes();
     bool SendTrebleCodes();
-    // Write, subaddress write and read of the register into its entry.
-    void ReadRegister(std::uint8_t subaddress);
+    // Reads into the map. In bypass no chip answers: the transfers are made,
+    // but the zeros the bus master reads are no chip's registers, so the map
+    // keeps what it holds and the read returns false. Outside bypass the
+    // bytes read are stored, whatever the chip acknowledged, and the read
+    // returns true.
+    // Subaddress write and read of the register into its entry.
+    bool ReadRegister(std::uint8_t subaddress);
     // start up to end - 1 one at a time; start alone when end is not above it.
-    void ReadRegisterRange(std::uint8_t start, std::uint8_t end);
+    bool ReadRegisterRange(std::uint8_t start, std::uint8_t end);
     // start up to end - 1 in one read; start alone when end is not above it.
-    void BlockReadRegisters(std::uint8_t start, std::uint8_t end);
+    bool BlockReadRegisters(std::uint8_t start, std::uint8_t end);
     // start up to end inclusive in one write; start alone when end is below it.
     void BlockWriteRegisters(std::uint8_t start, std::uint8_t end);
     // Data bytes of the entries start to last inclusive (start alone when
     // last is below it).
     int DataByteCount(std::uint8_t start, std::uint8_t last) const;
-    // Polls the status register while its bit 0 is set, 1000 times at most.
+    // Polls the status register while its bit 0 is set, 1000 times at most;
+    // a poll that reached no chip (bypass) finds it ready.
     void WaitWhileBusy();
     void SetMuteAll(bool mute);
     void SetChannelMute(int channel, bool mute);
@@ -242,12 +248,30 @@ public:
     void LoadFilterFile(int selector, int kind, TRegisterFileReader& in);
 
 private:
+    // One read transfer of `count` bytes into data[0..count) by the rule of
+    // the reads above; `acknowledged` receives the bus master's result.
+    bool ReceiveData(std::uint8_t* data, int count, bool& acknowledged);
+    static bool ReadsReachAChip();
     // Subaddress write and read of `count` data bytes into buffer[1..count];
     // true only when the bytes really came from the chip.
     bool ReadBack(std::uint8_t subaddress, std::uint8_t* buffer, int count);
     // Body of a record for the subaddress into its entry, when a file may
     // set that entry at all.
     void LoadRecord(std::uint8_t subaddress, TRegisterFileReader& in);
+};
+
+// The short mute around a bulk change (MuteOutputs, then ReleaseMute),
+// released however the change ends, an error or an exception included: the
+// chip must never stay muted while its map says it is not.
+class TTemporaryMute {
+public:
+    explicit TTemporaryMute(TConfigData7100Form& map) : map_(map) { map_.MuteOutputs(); }
+    ~TTemporaryMute() { map_.ReleaseMute(); }
+    TTemporaryMute(const TTemporaryMute&) = delete;
+    TTemporaryMute& operator=(const TTemporaryMute&) = delete;
+
+private:
+    TConfigData7100Form& map_;
 };
 
 // The start-up instance, made by the entry point; it serves no chip. The

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "platform/system/Files.h"
 
 namespace qvn::regmap {
@@ -40,12 +42,27 @@ bool TRegisterFileReader::Open(const std::string& name) {
     // be opened, never an empty or an endless one.
     std::FILE* file = qvn::sys::OpenRegularFileForReading(name);
     if (!file) return false;
+    // A file longer than any register or filter file can be is refused
+    // before it is read, so that no file can take the memory it would fill;
+    // the count also stops a file that grows while it is read.
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) != 0 || st.st_size > static_cast<off_t>(qvn::regmap::kMaxFileBytes)) {
+        std::fclose(file);
+        return false;
+    }
     text_.clear();
     pos_ = 0;
     char block[4096];
+    std::size_t total = 0;
     bool ended = false;
     while (!ended) {
         const std::size_t n = std::fread(block, 1, sizeof block, file);
+        total += n;
+        if (total > qvn::regmap::kMaxFileBytes) {
+            std::fclose(file);
+            text_.clear();
+            return false;
+        }
         for (std::size_t i = 0; i < n && !ended; ++i) {
             if (block[i] == '\x1a') ended = true;  // end of file in text mode
             else if (block[i] != '\r') text_.push_back(block[i]);

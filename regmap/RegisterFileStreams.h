@@ -34,6 +34,12 @@ inline constexpr std::uint8_t kFillByte = 0x30;
 // of a longer line is read as ordinary text.
 inline constexpr std::size_t kCommentLimit = 254;
 
+// The longest register or filter file read. A register file holds at most
+// one record per register, some ten kilobytes as the tool writes it; this
+// leaves room for comments and repeated records while no file can take the
+// memory it would fill.
+inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
 // 0-9 and A-F/a-f give their value, anything else 89.
 int HexDigitValue(int c);
 
@@ -50,7 +56,8 @@ public:
     TRegisterFileReader() = default;
     explicit TRegisterFileReader(std::string text) : text_(std::move(text)) {}
 
-    // Reads the named file; false when it cannot be opened.
+    // Reads the named file; false when it cannot be opened or is longer than
+    // kMaxFileBytes.
     bool Open(const std::string& name);
 
     int Get();  // next character, -1 at the end

@@ -5,6 +5,7 @@
 // bytes most significant first), so a send hands an entry to the bus master
 // unchanged. Results are passed back where callers expect one, but no
 // sequence stops on a failure: the bus master reports failures itself.
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -89,24 +90,35 @@ void TConfigData7100Form::StoreRegister(std::uint8_t subaddress, const std::uint
     std::memcpy(EntryAt(position) + 1, bytes + 1, SizeAt(position) - 1);
 }
 
+bool TConfigData7100Form::ReadsReachAChip() { return !I2CBypass; }
+
+bool TConfigData7100Form::ReceiveData(std::uint8_t* data, int count, bool& acknowledged) {
+    std::vector<std::uint8_t> answer(static_cast<std::size_t>(count));
+    acknowledged = I2CForm->I2CRead(FDeviceAddress, 0, count, answer.data());
+    if (!ReadsReachAChip()) return false;
+    std::copy(answer.begin(), answer.end(), data);
+    return true;
+}
+
 bool TConfigData7100Form::ReadBack(std::uint8_t subaddress, std::uint8_t* buffer, int count) {
     const bool addressed = I2CForm->I2CWrite(FDeviceAddress, std::span(&subaddress, 1));
-    const bool received = I2CForm->I2CRead(FDeviceAddress, 1, count + 1, buffer);
-    return addressed && received && !I2CBypass;
+    bool received = false;
+    return ReceiveData(buffer + 1, count, received) && addressed && received;
 }
 
-void TConfigData7100Form::ReadRegister(std::uint8_t subaddress) {
+bool TConfigData7100Form::ReadRegister(std::uint8_t subaddress) {
     TRegisterEntry* entry = EntryAddress(subaddress);
-    if (!entry) return;
-    // Read straight into the entry (its data bytes follow byte 0), whatever
-    // became of the subaddress write.
+    if (!entry) return false;
+    // The read is made whatever became of the subaddress write.
     I2CForm->I2CWrite(FDeviceAddress, std::span(entry, 1));
-    I2CForm->I2CRead(FDeviceAddress, 1, EntrySize(subaddress), entry);
+    bool received = false;
+    return ReceiveData(entry + 1, EntrySize(subaddress) - 1, received);
 }
 
-void TConfigData7100Form::ReadRegisterRange(std::uint8_t start, std::uint8_t end) {
-    ReadRegister(start);
-    for (int s = start + 1; s < end; ++s) ReadRegister(static_cast<std::uint8_t>(s));
+bool TConfigData7100Form::ReadRegisterRange(std::uint8_t start, std::uint8_t end) {
+    bool stored = ReadRegister(start);
+    for (int s = start + 1; s < end; ++s) stored = ReadRegister(static_cast<std::uint8_t>(s)) && stored;
+    return stored;
 }
 
 int TConfigData7100Form::DataByteCount(std::uint8_t start, std::uint8_t last) const {
@@ -116,7 +128,7 @@ int TConfigData7100Form::DataByteCount(std::uint8_t start, std::uint8_t last) co
     return count;
 }
 
-void TConfigData7100Form::BlockReadRegisters(std::uint8_t start, std::uint8_t end) {
+bool TConfigData7100Form::BlockReadRegisters(std::uint8_t start, std::uint8_t end) {
     // The chip steps to the next subaddress after each register's last data
     // byte, so one read covers consecutive registers of different sizes.
     const std::uint8_t last = end > start ? static_cast<std::uint8_t>(end - 1) : start;
@@ -124,13 +136,15 @@ void TConfigData7100Form::BlockReadRegisters(std::uint8_t start, std::uint8_t en
     I2CForm->I2CWrite(FDeviceAddress, std::span(&subaddress, 1));
     const int count = DataByteCount(start, last);
     std::vector<std::uint8_t> buffer(count);
-    I2CForm->I2CRead(FDeviceAddress, 0, count, buffer.data());
+    bool received = false;
+    if (!ReceiveData(buffer.data(), count, received)) return false;
     const std::uint8_t* next = buffer.data();
     for (int s = start; s <= last; ++s) {
         const int data = EntrySize(static_cast<std::uint8_t>(s)) - 1;
         std::memcpy(EntryAddress(static_cast<std::uint8_t>(s)) + 1, next, data);
         next += data;
     }
+    return true;
 }
 
 void TConfigData7100Form::BlockWriteRegisters(std::uint8_t start, std::uint8_t end) {
@@ -149,8 +163,7 @@ void TConfigData7100Form::WaitWhileBusy() {
     int count = kBusyPolls;
     bool busy;
     do {
-        ReadRegister(status);
-        busy = (EntryOfRegFF()[1] & 0x01) != 0;
+        busy = ReadRegister(status) && (EntryOfRegFF()[1] & 0x01) != 0;
         count = count - 1;
         I2CForm->DelayMicroseconds(kPollDelayMicroseconds);
     } while (busy && count > 0);

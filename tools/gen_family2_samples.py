@@ -5,6 +5,7 @@ Demo set, read by the demo panel:
   default.demo            names the base register files of both chips (CFG1,
                           CFG2), an equaliser and an effects list, the
                           master level and the balance trims
+  DEMO1.cfg, DEMO2.cfg    the base of each chip, every gain node among it
   *.EQ71, *.FX71          equaliser and effects list files: a DEV1 and a DEV2
                           line, each naming a register file
   DRCOFF.dr71, DRC1.dr71, DRC2.dr71
@@ -26,6 +27,17 @@ four a line) exactly as the register map writes them, after one "/" comment
 line; every record names a register the map saves, with the entry's byte
 count. Filter files use the group-relative records L (loudness biquad), Q1
 to QC (biquads of a group or channel set) and T, K, O (DRC curve).
+
+Gain nodes of the base: one plain path carries inputs A and B through the
+block diagrams to the front outputs U and V; its nodes are 1.0, every other
+gain node 0.0 (the front RD blocks' reverb words are the effects files'):
+  page 1  A to a, B to b; a through BQ4 1 and RD1 (bypass) to d, b through
+          BQ4 5 and RD2 (bypass) to e, e to aa; d and aa on through BQ12 1
+          and 2 as channels 1 and 2
+  page 2  BT1 to u and BT2 to v (through bass and treble), u to i and v to
+          k; through the DRC of channels 1 and 2 j to o and l to p; o to s
+          and p to t, through Delay 1 and 2 to z and y; z to U, y to V
+Channel 3 and inputs C to H reach no output.
 
 Number formats: a coefficient word is signed 5.23 in four bytes (1.0 =
 00 80 00 00), truncated toward zero as the coefficient editors store it; a
@@ -59,6 +71,10 @@ for ch in range(3):                                # loudness, five per channel
     SIZES.update({base: 4, base + 1: 8, base + 2: 4, base + 3: 8, base + 4: 20})
 for base in (0xB1, 0xB6):                          # the two DRC blocks
     SIZES.update({base: 8, base + 1: 16, base + 2: 12, base + 3: 16, base + 4: 16})
+SIZES.update({s: 4 for s in range(0x01, 0x34)})   # page 1 nodes
+SIZES.update({s: 4 for s in range(0x73, 0xA2)})   # page 2 nodes
+SIZES.update({s: 8 for s in (0x73, 0x74, 0x75, 0x7C, 0x7D, 0x7E)})  # two-word nodes
+SIZES.update({s: 4 for s in range(0xCA, 0xD2)})   # G, H, d to aa, e to aa
 SIZES.update({0xBB: 8, 0xF1: 4, 0xF2: 4, 0xF3: 4, 0xF4: 4, 0xF5: 4, 0xF6: 4,
               0xF7: 4, 0xF8: 4, 0xFA: 12})
 
@@ -154,8 +170,9 @@ EQUALISERS = {
              shelf(10000, -1.5, True)],
 }
 
-# Fourth-order low-pass at 120 Hz (two second-order sections) for channel 3,
-# the sub-woofer of the 2.1 demo.
+# Fourth-order low-pass at 120 Hz (two second-order sections), a sub-woofer
+# crossover: in the base it fills the BQ4 group of the f path, which the
+# demo's node path leaves unused, ready for a user's own sub-woofer path.
 CROSSOVER = [lowpass(120), lowpass(120)]
 
 
@@ -240,12 +257,34 @@ def delay_register(delays, reverbs):
 
 
 def effects_records(case, chip):
+    """RD1 and RD2 lie on the demo's path (bypass 1.0, reverb gain the
+    effect's); RD3, on the unused f path, passes nothing."""
     wet, reverb1, reverb2 = EFFECTS[case]
     reverb = reverb1 if chip == 1 else reverb2
     delay = 0 if chip == 1 else REAR_DELAY
     return [(0x4C, word(1.0) + word(wet)), (0x4D, word(1.0) + word(wet)),
-            (0x4E, word(1.0) + word(0.0)),
+            (0x4E, word(0.0) + word(0.0)),
             (0xFA, delay_register([delay, delay, 0], [reverb, reverb, 0]))]
+
+
+# The demo's path (see the header): one-word nodes by subaddress, and the
+# words of two-word nodes by (subaddress, word). 0x4C and 0x4D come with the
+# effects.
+PATH_NODES = {0x01, 0x08, 0x29, 0x2C, 0xD1, 0x76, 0x77, 0x85, 0x87, 0x8F, 0x94}
+PATH_WORDS = {(0x73, 1), (0x74, 1), (0x7C, 0), (0x7D, 0)}
+TWO_WORD_NODES = (0x73, 0x74, 0x75, 0x7C, 0x7D, 0x7E)
+
+
+def node_records():
+    subs = list(range(0x01, 0x34)) + list(range(0x73, 0xA2)) + list(range(0xCA, 0xD2))
+    records = []
+    for sub in subs:
+        if sub in TWO_WORD_NODES:
+            data = word(1.0 if (sub, 0) in PATH_WORDS else 0.0) + word(1.0 if (sub, 1) in PATH_WORDS else 0.0)
+        else:
+            data = word(1.0 if sub in PATH_NODES else 0.0)
+        records.append((sub, data))
+    return records
 
 
 def equaliser_records(name):
@@ -259,7 +298,8 @@ def analyser_records(view):
 
 def base_records(chip):
     flat_tone = [0, FLAT_TONE_CODE, FLAT_TONE_CODE, FLAT_TONE_CODE]
-    records = [(0xF1, [0x00, 0x00, 0x00, 0x40])]
+    records = node_records()
+    records += [(0xF1, [0x00, 0x00, 0x00, 0x40])]
     records += [(s, word(1.0)) for s in (0xF2, 0xF3, 0xF4)]
     records += [(0xF5, [0, 0, 0, 0]), (0xF6, flat_tone), (0xF7, [0, 0, 0, 0]), (0xF8, flat_tone)]
     records += [(s, pass_through()) for s in range(0x34, 0x48)]
@@ -321,8 +361,9 @@ def files():
         "2CH3 0.0",
     ]
     out["DEMO1.cfg"] = register_file(
-        "Demo base, first chip: 0 dB, flat tone and equaliser, no effects, loudness and DRC off, "
-        "channel 3 low-passed at 120 Hz.", base_records(1))
+        "Demo base, first chip: inputs A and B to the front outputs U and V, 0 dB, flat tone and "
+        "equaliser, no effects, loudness and DRC off, the f path's BQ4 group low-passed at 120 Hz.",
+        base_records(1))
     out["DEMO2.cfg"] = register_file(
         "Demo base, second chip: as the first, with the rears (channels 1 and 2) delayed 10 ms.",
         base_records(2))

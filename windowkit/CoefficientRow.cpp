@@ -48,7 +48,7 @@ void TCoefficientRow::DecimalToBytes() {
 
 void TCoefficientRow::BytesToDecimal(std::uint8_t* image) {
     ReadBytes(image);
-    const std::string text = WordText(image, options_.ByteCount, options_.ExactText);
+    const std::string text = WordText(image, options_.ByteCount);
     // An edit set to the text it already holds reports no change, so a row
     // that converts on change would leave non-canonical bytes standing.
     const bool unchanged = DecimalText() == text;
@@ -76,16 +76,8 @@ void TCoefficientRow::ShowDb(const std::uint8_t* image) {
     if (controls_.Db) controls_.Db->SetText(DbText(image));
 }
 
-std::string TCoefficientRow::WordText(const std::uint8_t* image, int byteCount, bool exact) {
+std::string TCoefficientRow::WordText(const std::uint8_t* image, int byteCount) {
     const bool wide = byteCount == 8;
-    if (!exact) {
-        char text[THexConvertForm::kWideCoefficientTextSize];
-        if (wide)
-            THexConvertForm::WideCoefficientText(image, text);
-        else
-            THexConvertForm::CoefficientText(image, text);
-        return text;
-    }
     // 28 bits of four bytes (the top nibble ignored) or 48 of eight (the
     // top four nibbles ignored); at most 48 bits, so the double is exact and
     // every such value has at most 23 decimals.

@@ -6,8 +6,11 @@
 //   decimal text -> word: read as far as it forms a number (a strict row
 //                         refuses any other text), times 2^23, clamped to
 //                         the word's range, truncated toward zero
-//   word -> decimal text: "%25.23f" of the word (its top bits beyond the
-//                         word's width ignored)
+//   word -> decimal text: "%25.23f" of the word's exact value (its top bits
+//                         beyond the word's width ignored), never rounded
+//                         to single precision: the text read back gives the
+//                         same word, so a row the user leaves untouched
+//                         never changes a byte
 //   byte edit -> byte:    first two characters as hex digits, anything else 0
 //   byte -> byte edit:    two lower-case hex digits
 //   dB readout:           20 log10 |x|, "Negative Infinity" for zero
@@ -36,10 +39,6 @@ struct TCoefficientRowControls {
 struct TCoefficientRowOptions {
     // 4: signed 5.23 in four bytes; 8: signed 25.23 in eight.
     int ByteCount = 4;
-    // The decimal text of a word is exact, so reading it back gives the same
-    // word. Off: the value is first rounded to single precision, as the
-    // register map's GainOf readers do, and large words lose low bits.
-    bool ExactText = true;
     // Every change of the decimal text, typed or set, converts it into the
     // byte edits (and the dB readout).
     bool ConvertOnChange = false;
@@ -95,9 +94,8 @@ public:
 
     // ---- the conversions, for windows that need them without a row
 
-    // Text of the word in data bytes 1..byteCount: exact, or rounded to
-    // single precision first.
-    static std::string WordText(const std::uint8_t* image, int byteCount, bool exact);
+    // Exact text of the word in data bytes 1..byteCount.
+    static std::string WordText(const std::uint8_t* image, int byteCount);
     static void EncodeWord(std::string_view text, std::uint8_t* image, int byteCount);
     // "Negative Infinity" for a zero word, else "%2.20f" of its level.
     static std::string DbText(const std::uint8_t* image);

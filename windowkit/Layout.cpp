@@ -119,6 +119,8 @@ TLabel* Title(TWinControl* parent, TBounds bounds, const std::string& caption, c
 const TReadoutLook kMutedReadout{taCenter, tlCenter, clYellow, {"Arial", true, clRed, 0}, "MUTE"};
 const TReadoutLook kLevelReadout{taRightJustify, std::nullopt, clBlack, {"Arial", true, clLime, 16},
                                  "0.0 dB  "};
+const TReadoutLook kGreenLevelReadout{taRightJustify, std::nullopt, clBlack, {"Arial", true, clGreen, 16},
+                                      "0.0 dB  "};
 
 TLabel* Readout(TWinControl* parent, TBounds bounds, const TReadoutLook& look) {
     auto* r = new TLabel(parent);
@@ -177,6 +179,14 @@ TScaleTicks ScaleTicks(TWinControl* parent, const TBarScale& scale, TBounds bar,
     return t;
 }
 
+TComboBox* PickList(TWinControl* parent, const std::string& name, TBounds bounds) {
+    auto* list = new TComboBox(parent);
+    list->SetName(name);
+    list->SetStyle(csDropDownList);
+    Place(list, bounds);
+    return list;
+}
+
 TComboBox* ChoiceList(TWinControl* parent, TBounds bounds, std::initializer_list<const char*> items,
                       const char* selected) {
     auto* combo = new TComboBox(parent);
@@ -216,8 +226,7 @@ TChoiceSlot ChoiceSlot(TWinControl* parent, TBounds panel, TBounds radio, TBound
     s.Radio = new TRadioButton(s.Panel);
     Place(s.Radio, radio);
     s.Radio->SetColor(clSilver);
-    s.List = new TComboBox(s.Panel);
-    Place(s.List, list);
+    s.List = PickList(s.Panel, "", list);
     return s;
 }
 

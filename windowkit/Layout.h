@@ -100,6 +100,8 @@ struct TReadoutLook {
 extern const TReadoutLook kMutedReadout;
 // "0.0 dB  ", lime on black, right-justified, large.
 extern const TReadoutLook kLevelReadout;
+// The same in green on black (the second family's volume and tone windows).
+extern const TReadoutLook kGreenLevelReadout;
 TLabel* Readout(TWinControl* parent, TBounds bounds, const TReadoutLook& look);
 
 // A vertical bar on a scale with its up-down and zero button. The bar runs
@@ -117,7 +119,8 @@ struct TVerticalBarSpec {
     std::optional<int> UpDownPosition;  // absent: the bar's position
     bool WithZeroButton = true;
     TBounds ZeroButton;
-    const char* ZeroCaption = nullptr;
+    // "0", as on every zero button; null for a button that draws a glyph instead.
+    const char* ZeroCaption = "0";
 };
 struct TVerticalBar {
     TTrackBar* Bar = nullptr;
@@ -137,6 +140,9 @@ struct TScaleTicks {
 TScaleTicks ScaleTicks(TWinControl* parent, const TBarScale& scale, TBounds bar, int margin,
                        int centreX, int width, const TTextLook& look = {});
 
+// A list of names to pick from: the user picks a row and cannot type, since
+// a typed name would be taken as a file to load.
+TComboBox* PickList(TWinControl* parent, const std::string& name, TBounds bounds);
 // A drop-down list to choose from, `selected` chosen (none when absent).
 TComboBox* ChoiceList(TWinControl* parent, TBounds bounds, std::initializer_list<const char*> items,
                       const char* selected);

@@ -75,6 +75,10 @@ void ShowLevelOrMute(int value, int limit, TLabel* label, TButton* muteButton, s
 
 void ShowLevel(TLabel* label, float db) { ApplyLevelReadout(LevelReadoutOf(db), label); }
 
+void ShowLevelText(TLabel* label, float db) {
+    if (label) label->SetCaption(LevelText(db));
+}
+
 void ShowGraphicEQLevel(TLabel* label, float db, std::uint8_t keepColours, std::uint8_t withDecimals) {
     ApplyLevelReadout(GraphicEQLevelReadout(db, keepColours, withDecimals), label);
 }

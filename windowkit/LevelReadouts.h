@@ -44,6 +44,8 @@ void ApplyLevelReadout(const LevelReadout& readout, TLabel* label, TButton* mute
 void ShowLevelOrMute(int value, int limit, TLabel* label, TButton* muteButton, std::uint8_t* muted,
                      float db);
 void ShowLevel(TLabel* label, float db);
+// The level's text alone, for a readout whose colours are its layout's own.
+void ShowLevelText(TLabel* label, float db);
 void ShowGraphicEQLevel(TLabel* label, float db, std::uint8_t keepColours, std::uint8_t withDecimals);
 // The readout of a channel window just created: "MUTE", centred, red on yellow.
 void ShowCreatedMuted(TLabel* label);

@@ -1,6 +1,7 @@
 // The biquad group windows: a title, per group a label, an editable file
 // list with its "LOAD" button at the left, and "&CLOSE" at the bottom.
 #include "family2/BQ7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -8,6 +9,7 @@ using namespace qvn::kit;
 void TBiquadGroupForm::BuildLayout(const char* name, const char* title, int clientHeight) {
     SetName(name);
     FixedWindow(this, title, 206, clientHeight);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
     TitleLabel = Title(this, {8, 4, 190, 16}, title, TTextLook{nullptr, true, clNavy, 0});

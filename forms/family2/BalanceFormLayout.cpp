@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/BalanceForms.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 namespace kit = qvn::kit;
@@ -18,6 +19,7 @@ constexpr int kRowHeight = 190;
 void TBalanceForm::BuildLayout() {
     SetName(design_.Name);
     kit::FixedWindow(this, design_.Name, design_.ClientWidth, design_.ClientHeight);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 
@@ -44,7 +46,9 @@ void TBalanceForm::BuildLayout() {
         const std::string stem = c.Name;
         row.TrackBar->SetName(stem + "TrackBar");
         row.ZeroButton->SetName("Zero" + stem + "BitBtn");
-        if (c.WithScale) kit::ScaleTicks(this, kit::kTrimScale, spec.Bar, 8, left + 11, 22);
+        // Wide enough for "-12.0"; the marks may reach a pixel into the bar's
+        // edge, which its groove leaves blank.
+        if (c.WithScale) kit::ScaleTicks(this, kit::kTrimScale, spec.Bar, 8, left + 10, 26);
 
         kit::TReadoutLook look = kit::kLevelReadout;
         look.Font.PixelSize = 12;

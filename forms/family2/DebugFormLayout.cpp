@@ -5,6 +5,7 @@
 #include <string>
 
 #include "family2/DebugFormUnit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using qvn::kit::GroupBox;
@@ -38,14 +39,16 @@ void DataBlock(TWinControl* parent, const char* prefix, const char* caption, int
 }  // namespace
 
 void TDebugForm::BuildLayout() {
+    SetName("DebugForm");
     qvn::kit::FixedWindow(this, "Debug Form", 358, 618);
+    qvn::forms::MoveToDesignPlace(this);
     SetColor(clWhite);
 
     ByteGroupBox = GroupBox(this, "ByteGroupBox", {4, 4, 350, 236}, "Byte Write/Read");
     qvn::kit::Text(ByteGroupBox, {8, 20, 0, 0}, "REG ADDR");
     RegAddrEdit = HexEdit(ByteGroupBox, "RegAddrEdit", 72, 16, 30);
     ReadRadioButton = qvn::kit::Radio(ByteGroupBox, "ReadRadioButton", {120, 18, 56, 17}, "READ");
-    WriteRadioButton = qvn::kit::Radio(ByteGroupBox, "WriteRadioButton", {180, 18, 60, 17}, "WRITE");
+    WriteRadioButton = qvn::kit::Radio(ByteGroupBox, "WriteRadioButton", {180, 18, 64, 17}, "WRITE");
     WriteRadioButton->SetChecked(true);
     GOBitBtn = qvn::kit::NamedButton(ByteGroupBox, "GOBitBtn", {270, 14, 70, 25}, "GO");
     GOBitBtn->SetDefault(true);
@@ -116,8 +119,8 @@ void TDebugForm::BuildLayout() {
         for (int i = 0; i < 8; ++i)
             (*s.edits)[i] = HexEdit(PeekPokeGroupBox, n + "Edit" + std::to_string(i + 1), s.left + 36 * (i % 4),
                                     100 + 22 * (i / 4), 30);
-        *s.go = qvn::kit::NamedButton(PeekPokeGroupBox, n + "GoBitBtn", {s.left, 144, 40, 20}, "GO");
-        *s.data = qvn::kit::NamedButton(PeekPokeGroupBox, n + "DataBitBtn", {s.left + 44, 144, 118, 20}, s.dataCaption);
+        *s.go = qvn::kit::NamedButton(PeekPokeGroupBox, n + "GoBitBtn", {s.left, 144, 32, 20}, "GO");
+        *s.data = qvn::kit::NamedButton(PeekPokeGroupBox, n + "DataBitBtn", {s.left + 34, 144, 132, 20}, s.dataCaption);
     }
     BlankPanel = qvn::kit::Panel(this, {4, 374, 350, 166}, clWhite, bvNone);
     BlankPanel->SetName("BlankPanel");

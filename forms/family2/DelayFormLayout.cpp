@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/DelayForms.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 namespace kit = qvn::kit;
@@ -28,6 +29,7 @@ TGroupBox* Box(TWinControl* parent, const char* caption, int top, int height) {
 void TDelayForm::BuildLayout() {
     SetName(design_.Name);
     kit::FixedWindow(this, design_.Name, design_.ClientWidth, design_.ClientHeight);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
     if (design_.BlackBackground) SetColor(clBlack);

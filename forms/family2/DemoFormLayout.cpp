@@ -5,6 +5,7 @@
 #include <string>
 
 #include "family2/DemoFormUnit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 namespace kit = qvn::kit;
@@ -65,6 +66,7 @@ TPanelBar PanelBar(TWinControl* parent, const kit::TBarScale& scale, const TPane
     constexpr int kMargin = 8;
     const int zeroMark = kit::MarkTop(scale, spec.Bar, kMargin, scale.Zero);
     spec.ZeroButton = {left + 31, zeroMark - 7, 14, 14};
+    spec.ZeroCaption = nullptr;  // the panel's zero buttons show a glyph
     const kit::TVerticalBar bar = kit::VerticalBar(parent, scale, spec);
     bar.Bar->SetName(stem + "TrackBar");
     bar.ZeroButton->SetName("Zero" + stem + "BitBtn");
@@ -87,6 +89,7 @@ TPanelBar PanelBar(TWinControl* parent, const kit::TBarScale& scale, const TPane
 void TDemoForm::BuildLayout() {
     SetName("DemoForm");
     kit::FixedWindow(this, "Demo", 320, 544);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 
@@ -99,7 +102,7 @@ void TDemoForm::BuildLayout() {
     VolReadout = master.Readout;
     VolumeTrackBar->SetName("VolumeTrackBar");
     ZeroVolBitBtn = master.Zero;
-    kit::Text(MasterGroupBox, 84, 200, "Volume");
+    kit::Text(MasterGroupBox, 78, 200, "Volume");
 
     // ---- bass and treble ----
     ToneGroupBox = kit::GroupBox(this, "ToneGroupBox", {136, 4, 176, 250}, "");
@@ -120,7 +123,7 @@ void TDemoForm::BuildLayout() {
 
     // ---- mute, loudness, DRC ----
     MuteGroupBox = kit::GroupBox(this, "MuteGroupBox", {8, 258, 60, 42}, "Master");
-    MuteCheckBox = Check(MuteGroupBox, "MuteCheckBox", "Mute", {8, 18, 48, 17});
+    MuteCheckBox = Check(MuteGroupBox, "MuteCheckBox", "Mute", {6, 18, 52, 17});
     LoudnessGroupBox = kit::GroupBox(this, "LoudnessGroupBox", {72, 258, 64, 42}, "Loudness");
     LoudnessCheckBox = Check(LoudnessGroupBox, "LoudnessCheckBox", "On", {8, 18, 48, 17});
 
@@ -142,9 +145,7 @@ void TDemoForm::BuildLayout() {
             const int top = 16 + int(k) * 23;
             const std::string name = std::string(stem) + kOrdinals[k];
             radios[k] = kit::Radio(box, name + "RadioButton", {8, top, box->Width() - 16, 21}, kNoFiles);
-            combos[k] = new TComboBox(box);
-            combos[k]->SetName(name + "ComboBox");
-            combos[k]->SetBounds(26, top, box->Width() - 34, 21);
+            combos[k] = kit::PickList(box, name + "ComboBox", {26, top, box->Width() - 34, 21});
             combos[k]->SetVisible(k != 0);
         }
     };

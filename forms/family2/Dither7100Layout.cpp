@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/Dither7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -21,6 +22,7 @@ void AddLabel(TWinControl* parent, const std::string& name, const std::string& c
 void TDither7100Form::BuildLayout() {
     SetName("Dither7100Form");
     FixedWindow(this, "DITHER", 200, 120, 414, 465);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
     AddLabel(this, "TitleLabel", "DITHER Selections", 150, 4);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "family2/Loudness7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -10,6 +11,7 @@ using namespace qvn::kit;
 void TLoudness7100Form::BuildLayout() {
     SetName("Loudness7100Form");
     FixedWindow(this, "Loudness7100Form", 415, 394);
+    qvn::forms::MoveToDesignPlace(this);
 
     TitleLabel = new TLabel(this);
     TitleLabel->SetCaption("LOUDNESS");
@@ -34,10 +36,16 @@ void TLoudness7100Form::BuildLayout() {
         TBitBtn** hexEnter;
         int top;
     };
+    // Each row: the decimal edit on its first line, then the byte edits in
+    // lines of four, each byte's label left of its edit (LO and O: bytes 5-8
+    // on a second line); the hex Enter ends the last line.
+    constexpr int kLine = 24;
+    constexpr int kPairPitch = 72;
+    constexpr int kEditOffset = 38;
     const RowSpec specs[kRowCount] = {{"LG", &LGEdit, &LGFltBitBtn, &LGHexBitBtn, 16},
-                                      {"G", &GEdit, &GFltBitBtn, &GHexBitBtn, 72},
-                                      {"LO", &LOEdit, &LOFltBitBtn, &LOHexBitBtn, 128},
-                                      {"O", &OEdit, &OFltBitBtn, &OHexBitBtn, 200}};
+                                      {"G", &GEdit, &GFltBitBtn, &GHexBitBtn, 66},
+                                      {"LO", &LOEdit, &LOFltBitBtn, &LOHexBitBtn, 116},
+                                      {"O", &OEdit, &OFltBitBtn, &OHexBitBtn, 190}};
     // Edit names: LG's bytes are Byte<n>Edit1, G's Byte<n>Edit2; each offset
     // takes two suffixes, bytes 1-4 and then bytes 5-8.
     const int firstSuffix[kRowCount] = {1, 2, 3, 5};
@@ -50,15 +58,17 @@ void TLoudness7100Form::BuildLayout() {
         const int count = r == LO || r == O ? 8 : 4;
         for (int b = 0; b < count; ++b) {
             const int line = b / 4;
-            const int left = 28 + 46 * (b % 4) + 184 * line;
+            const int top = s.top + kLine * (line + 1);
+            const int left = 28 + kPairPitch * (b % 4);
             const std::string n = std::to_string(b + 1);
-            Text(ParametersGroupBox, left, s.top + 24, "Byte" + n);
+            Text(ParametersGroupBox, left, top + 4, "Byte" + n);
             const std::string name =
                 "Byte" + std::to_string(b % 4 + 1) + "Edit" + std::to_string(firstSuffix[r] + line);
-            TEdit* e = Edit(ParametersGroupBox, name, left, s.top + 38, 33, "00");
+            TEdit* e = Edit(ParametersGroupBox, name, left + kEditOffset, top, 30, "00");
             ByteEdits[std::size_t(r)][std::size_t(b)] = e;
         }
-        *s.hexEnter = NamedButton(ParametersGroupBox, label + "HexBitBtn", SmallButtonAt(340, s.top + 37), "Enter");
+        const int lastLine = s.top + kLine * (count / 4);
+        *s.hexEnter = NamedButton(ParametersGroupBox, label + "HexBitBtn", SmallButtonAt(340, lastLine - 1), "Enter");
     }
 
     AOKBitBtn = NamedButton(this, "AOKBitBtn", {40, 362, 75, 25}, "&OK");

@@ -3,6 +3,7 @@
 // that the user cannot move, and band labels under them.
 #include "family2/SAView.h"
 #include "family2/SAViewKind.h"
+#include "forms/family2/WindowPlaces.h"
 #include "platform/components/Controls.h"
 #include "platform/components/Graphics.h"
 
@@ -28,6 +29,7 @@ void TSpectrumView::BuildLayout() {
     SetCaption(kind_.Caption);
     SetBorderStyle(bsSingle);
     SetBorderIcons(biSystemMenu | biMinimize);
+    qvn::forms::MoveToDesignPlace(this);
     SetColor(clWhite);
     SetClientWidth(kind_.ClientWidth);
     SetClientHeight(kind_.ClientHeight);

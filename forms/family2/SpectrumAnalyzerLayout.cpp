@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/SpectrumAnalyzerUnit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -11,8 +12,9 @@ using namespace qvn::kit;
 void TSpectrumAnalyzerForm::BuildLayout() {
     SetName("SpectrumAnalyzerForm");
     FixedWindow(this, "Spectrum Analyzer", 442, 276);
+    qvn::forms::MoveToDesignPlace(this);
 
-    ViewsGroupBox = GroupBox(this, "ViewsGroupBox", {8, 8, 100, 130}, "Spec Analyzer Views", kBoldText);
+    ViewsGroupBox = GroupBox(this, "ViewsGroupBox", {8, 8, 128, 130}, "Spec Analyzer Views", kBoldText);
     SA10RadioButton = Radio(ViewsGroupBox, "SA10RadioButton", {10, 18, 70, 17}, "SA 10");
     SA_LR_RadioButton = Radio(ViewsGroupBox, "SA_LR_RadioButton", {10, 40, 70, 17}, "SA L&&R");
     VURadioButton = Radio(ViewsGroupBox, "VURadioButton", {10, 62, 70, 17}, "VU");
@@ -21,12 +23,12 @@ void TSpectrumAnalyzerForm::BuildLayout() {
     SA10RadioButton->SetChecked(true);
     SpecAnalyzerBitBtn = NamedButton(ViewsGroupBox, "SpecAnalyzerBitBtn", {10, 92, 75, 25}, "View");
 
-    AsaGroupBox = GroupBox(this, "AsaGroupBox", {116, 8, 318, 130}, "ASA INPUT", kBoldText);
+    AsaGroupBox = GroupBox(this, "AsaGroupBox", {144, 8, 290, 130}, "ASA INPUT", kBoldText);
     Text(AsaGroupBox, 8, 20, "ASA");
     EnergyAlpha = Edit(AsaGroupBox, "EnergyAlpha", 52, 16, 150, "0.0");
     EnergyFltBitBtn = NamedButton(AsaGroupBox, "EnergyFltBitBtn", SmallButtonAt(210, 15), "Enter");
     EnergyFltBitBtn->SetVisible(false);
-    EnergyAlphaBitBtn = NamedButton(AsaGroupBox, "EnergyAlphaBitBtn", SmallButtonAt(262, 15), "ASA");
+    EnergyAlphaBitBtn = NamedButton(AsaGroupBox, "EnergyAlphaBitBtn", SmallButtonAt(238, 15), "ASA");
     Text(AsaGroupBox, 8, 76, "1 - ASA");
     OneMinusEnergyAlpha = Edit(AsaGroupBox, "OneMinusEnergyAlpha", 52, 72, 150, "0.0");
     for (int b = 0; b < 4; ++b) {

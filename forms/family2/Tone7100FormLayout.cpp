@@ -3,6 +3,7 @@
 #include <string>
 
 #include "family2/Tone7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -10,6 +11,7 @@ using namespace qvn::kit;
 void TTone7100Form::BuildLayout() {
     SetName(kind_.Name);
     FixedWindow(this, kind_.Caption, kind_.ClientWidth, kind_.ClientHeight);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 
@@ -42,7 +44,7 @@ void TTone7100Form::BuildLayout() {
         ZeroButtons[std::size_t(k)] = bar.ZeroButton;
         Text(this, {x + 50, middle - 7, 24, 14}, "0.0");
 
-        TLabel* readout = Readout(this, {x - 18, 232, 70, 20}, kLevelReadout);
+        TLabel* readout = Readout(this, {x - 18, 232, 70, 20}, kGreenLevelReadout);
         readout->SetName("Ch" + n + "Readout");
         Readouts[std::size_t(k)] = readout;
 

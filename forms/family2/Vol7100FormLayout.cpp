@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family2/Vol7100Unit.h"
+#include "forms/family2/WindowPlaces.h"
 #include "windowkit/Layout.h"
 
 using namespace qvn::kit;
@@ -24,6 +25,7 @@ TCheckBox* CheckBox(TWinControl* parent, const std::string& name, TBounds b, con
 void TVol7100Form::BuildLayout() {
     SetName("Vol7100Form");
     FixedWindow(this, "7100 Volume", 461, 322);
+    qvn::forms::MoveToDesignPlace(this);
     Font()->SetName("MS Sans Serif");
     Font()->SetSize(8);
 
@@ -46,7 +48,7 @@ void TVol7100Form::BuildLayout() {
         bar->SetSelStart(44);
         bar->SetSelEnd(52);
         TrackBars[std::size_t(k)] = bar;
-        TLabel* readout = Readout(this, {342, top + 18, 70, 20}, kLevelReadout);
+        TLabel* readout = Readout(this, {342, top + 18, 70, 20}, kGreenLevelReadout);
         readout->SetName("Ch" + n + "Readout");
         Readouts[std::size_t(k)] = readout;
         ZeroBitBtns[std::size_t(k)] = NamedButton(this, "Ch" + n + "ZeroBitBtn", {418, top + 16, 36, 25}, "0.0");
@@ -67,22 +69,26 @@ void TVol7100Form::BuildLayout() {
     SlewRate4096RadioButton = Radio(SlewRateGroupBox, "SlewRate4096RadioButton", {10, 36, 80, 17}, "4096");
     SlewRate2048RadioButton->SetChecked(true);
 
-    FineAdjustGroupBox = GroupBox(this, "FineAdjustGroupBox", {284, 160, 170, 124}, "Volume Fine Adjust");
+    // The decimal edit and its Enter; the four byte edits under their
+    // labels with their Enter below the last; the channel choice down the
+    // left and Apply beside it.
+    FineAdjustGroupBox = GroupBox(this, "FineAdjustGroupBox", {284, 160, 170, 152}, "Volume Fine Adjust");
     FloatEdit = Edit(FineAdjustGroupBox, "FloatEdit", 8, 18, 110, "0.0");
     FloatEnterBitBtn = NamedButton(FineAdjustGroupBox, "FloatEnterBitBtn", {122, 17, 42, 23}, "Enter");
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
-        Text(FineAdjustGroupBox, {8 + 28 * i, 44, 28, 13}, "Byte" + n);
-        ByteEdits[std::size_t(i)] = Edit(FineAdjustGroupBox, "Byte" + n + "Edit", 8 + 28 * i, 58, 26, "00");
+        const int left = 8 + 38 * i;
+        CentredText(FineAdjustGroupBox, {left - 2, 44, 34, 13}, "Byte" + n);
+        ByteEdits[std::size_t(i)] = Edit(FineAdjustGroupBox, "Byte" + n + "Edit", left, 58, 30, "00");
     }
-    HexEnterBitBtn = NamedButton(FineAdjustGroupBox, "HexEnterBitBtn", {122, 57, 42, 23}, "Enter");
+    HexEnterBitBtn = NamedButton(FineAdjustGroupBox, "HexEnterBitBtn", {122, 84, 42, 23}, "Enter");
     for (int k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k + 1);
         ChannelRadioButtons[std::size_t(k)] =
-            Radio(FineAdjustGroupBox, "Ch" + n + "RadioButton", {8 + 40 * k, 86, 40, 17}, "Ch" + n);
+            Radio(FineAdjustGroupBox, "Ch" + n + "RadioButton", {8, 86 + 20 * k, 52, 17}, "Ch" + n);
     }
     Ch1RadioButton->SetChecked(true);
-    ApplyBitBtn = NamedButton(FineAdjustGroupBox, "ApplyBitBtn", {122, 84, 42, 23}, "&Apply");
+    ApplyBitBtn = NamedButton(FineAdjustGroupBox, "ApplyBitBtn", {122, 122, 42, 23}, "&Apply");
 
     AOKBitBtn = NamedButton(this, "AOKBitBtn", {166, 256, 75, 25}, "CLOSE");
     AOKBitBtn->SetDefault(true);

@@ -74,6 +74,18 @@ Qt::Alignment ToQAlign(TAlignment a) {
     }
 }
 
+// Text set from code is shown from its first character, as the library's
+// edits show it: Qt leaves the cursor, and with it the view, at the end, so
+// that a long number would show only its last digits (and a disabled edit
+// cannot be scrolled back). The same text again leaves the edit as it is,
+// the user's cursor included, unless the text was just put there by Qt
+// itself (a combo box's list choice), which `fresh` tells.
+void ShowText(QLineEdit* e, const QString& text, bool fresh = false) {
+    if (e->text() == text && !fresh) return;
+    e->setText(text);
+    e->setCursorPosition(0);
+}
+
 // The whole control reacts to a click, as the window system's buttons do,
 // not only the indicator and the text.
 class WholeCheckBox : public QCheckBox {
@@ -789,7 +801,7 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
             });
         });
         QSignalBlocker block(e);
-        e->setText(Q(text));
+        ShowText(e, Q(text));
     }
     ApplyFont();
 }
@@ -819,7 +831,7 @@ void TComboBox::Rebuild() {
         c->clear();
         for (const auto& s : items_) c->addItem(Q(s));
         c->setCurrentIndex(itemIndex_);
-        if (c->lineEdit()) c->lineEdit()->setText(Q(text));
+        if (c->lineEdit()) ShowText(c->lineEdit(), Q(text), true);
     }
     rebuilding_ = false;
 }
@@ -831,7 +843,7 @@ void TComboBox::SetItemIndex(int index) {
     QSignalBlocker block(c);
     QSignalBlocker blockEdit(c->lineEdit());
     c->setCurrentIndex(index);
-    if (c->lineEdit()) c->lineEdit()->setText(index >= 0 ? Q(items_[index]) : QString());
+    if (c->lineEdit()) ShowText(c->lineEdit(), index >= 0 ? Q(items_[index]) : QString(), true);
 }
 
 std::string TComboBox::Text() const {
@@ -844,7 +856,7 @@ void TComboBox::SetText(const std::string& text) {
     auto* c = static_cast<QComboBox*>(QtWidget());
     if (QLineEdit* e = c->lineEdit()) {
         QSignalBlocker block(e);
-        e->setText(Q(text));
+        ShowText(e, Q(text));
         itemIndex_ = -1;
     } else {
         SetItemIndex(items_.IndexOf(text));
@@ -859,7 +871,7 @@ void TComboBox::UserPicked(int index) {
         QSignalBlocker block(c);
         QSignalBlocker blockEdit(c->lineEdit());
         c->setCurrentIndex(index);
-        if (c->lineEdit()) c->lineEdit()->setText(Q(items_[index]));
+        if (c->lineEdit()) ShowText(c->lineEdit(), Q(items_[index]), true);
     }
     OnClick(this);
     OnChange(this);
@@ -890,7 +902,7 @@ TEdit::TEdit(TWinControl* parent) : TWinControl(parent, new QLineEdit) {
 }
 
 std::string TEdit::Text() const { return S(static_cast<QLineEdit*>(QtWidget())->text()); }
-void TEdit::SetText(const std::string& text) { static_cast<QLineEdit*>(QtWidget())->setText(Q(text)); }
+void TEdit::SetText(const std::string& text) { ShowText(static_cast<QLineEdit*>(QtWidget()), Q(text)); }
 void TEdit::SetPasswordChar(char c) {
     passwordChar_ = c;
     static_cast<QLineEdit*>(QtWidget())->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
@@ -901,7 +913,12 @@ void TEdit::SetMaxLength(int n) {
     maxLength_ = std::max(0, n);
     static_cast<QLineEdit*>(QtWidget())->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
 }
-void TEdit::SelectAll() { static_cast<QLineEdit*>(QtWidget())->selectAll(); }
+// The whole text selected with the cursor at its start: typing replaces it,
+// and the start stays in view.
+void TEdit::SelectAll() {
+    auto* e = static_cast<QLineEdit*>(QtWidget());
+    e->setSelection(int(e->text().size()), -int(e->text().size()));
+}
 std::string TEdit::SelText() const { return S(static_cast<QLineEdit*>(QtWidget())->selectedText()); }
 void TEdit::SetColor(TColor c) {
     TControl::SetColor(c);

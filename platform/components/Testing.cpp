@@ -2,12 +2,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolButton>
 #include <QWidget>
 
 #include "platform/components/Internal.h"
@@ -181,6 +190,138 @@ void ClickForm(TForm* form) {
 
 void FireTimer(TTimer* timer) {
     qvn::ui::FromQt([timer] { timer->Tick(); });
+}
+
+namespace {
+
+QLineEdit* LineEditOf(TWinControl* control) {
+    if (!control) return nullptr;
+    QWidget* w = control->QtWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+}
+
+// The widest line's advance, and the height the lines' ink takes (one line:
+// from the top of its tallest letter to the foot of its lowest).
+QSize TextSize(const QFontMetrics& fm, const QString& text) {
+    int w = 0;
+    const QStringList lines = text.split('\n');
+    for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
+    const int h = lines.size() == 1 ? fm.tightBoundingRect(text).height() : fm.height() * int(lines.size());
+    return QSize(w, h);
+}
+
+// A button's text as drawn: "&" marks the accelerator, "&&" is one "&".
+QString ShownButtonText(const QAbstractButton* b) { return qvn::ui::Q(qvn::ui::StripAccelerator(qvn::ui::S(b->text()))); }
+
+CaptionSpace Space(const QString& text, QSize needed, QSize room) {
+    return CaptionSpace{qvn::ui::S(text), needed.width(), needed.height(), room.width(), room.height()};
+}
+
+// A check box or radio button: the mark and the gap beside it are what the
+// style adds to the text in its size hint.
+CaptionSpace MarkedButtonSpace(QAbstractButton* b) {
+    const QFontMetrics fm(b->font());
+    const QString shown = ShownButtonText(b);
+    const QSize text = TextSize(fm, shown);
+    const int mark = b->sizeHint().width() - fm.size(Qt::TextShowMnemonic, b->text()).width();
+    return Space(shown, text, QSize(b->width() - mark, b->height()));
+}
+
+}  // namespace
+
+std::vector<CaptionSpace> CaptionRooms(TControl* control) {
+    std::vector<CaptionSpace> out;
+    if (!control) return out;
+    QWidget* w = control->QtWidget();
+    w->ensurePolished();
+    const QFontMetrics fm(w->font());
+    if (auto* group = dynamic_cast<TRadioGroup*>(control)) {
+        for (int i = 0; i < group->Items()->Count(); ++i)
+            if (auto* b = qobject_cast<QAbstractButton*>(group->ItemWidget(i)); b && !b->text().isEmpty())
+                out.push_back(MarkedButtonSpace(b));
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        const QString title = box->title().replace("&&", "&");
+        if (title.isEmpty()) return out;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        // The caption starts a margin inside the frame; the same margin is
+        // kept free at the right end.
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+        const int margin = std::max(0, label.left());
+        out.push_back(Space(title, TextSize(fm, title), QSize(box->width() - 2 * margin, box->height())));
+        return out;
+    }
+    if (auto* push = qobject_cast<QPushButton*>(w)) {
+        const QString shown = ShownButtonText(push);
+        if (shown.isEmpty()) return out;
+        QStyleOptionButton opt;
+        opt.initFrom(push);
+        opt.text = push->text();
+        opt.icon = push->icon();
+        opt.iconSize = push->iconSize();
+        const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+        QSize needed = TextSize(fm, shown);
+        // The glyph stands left of the text with a gap of 4 pixels; both are centred.
+        if (!push->icon().isNull()) needed.rwidth() += push->iconSize().width() + 4;
+        out.push_back(Space(shown, needed, contents.size()));
+        return out;
+    }
+    if (auto* tool = qobject_cast<QToolButton*>(w)) {
+        const QString shown = ShownButtonText(tool);
+        if (shown.isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly) return out;
+        QSize needed = TextSize(fm, shown);
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) needed.rwidth() += tool->iconSize().width() + 4;
+        // The frame of a flat button: 2 pixels each side.
+        out.push_back(Space(shown, needed, QSize(tool->width() - 4, tool->height() - 4)));
+        return out;
+    }
+    if (auto* b = qobject_cast<QCheckBox*>(w); b && !b->text().isEmpty()) {
+        out.push_back(MarkedButtonSpace(b));
+        return out;
+    }
+    if (auto* b = qobject_cast<QRadioButton*>(w); b && !b->text().isEmpty()) {
+        out.push_back(MarkedButtonSpace(b));
+        return out;
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QString text = label->text();
+        if (text.isEmpty()) return out;
+        const QRect room = label->contentsRect();
+        QSize needed = TextSize(fm, text);
+        if (label->wordWrap())
+            needed = QSize(std::min(needed.width(), room.width()),
+                           fm.boundingRect(QRect(0, 0, std::max(room.width(), 1), 100000), Qt::TextWordWrap, text)
+                               .height());
+        out.push_back(Space(text, needed, room.size()));
+    }
+    return out;
+}
+
+int TitleTextWidth(const std::string& caption) {
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(qvn::ui::Q(caption));
+}
+
+int FirstShownCharacter(TWinControl* control) {
+    QLineEdit* e = LineEditOf(control);
+    if (!e) return -1;
+    // Painting places the text as the user would see it.
+    QWidget* top = control->QtWidget();
+    (void)top->grab();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    return e->cursorPositionAt(QPoint(contents.left() + e->textMargins().left() + 2, contents.center().y()));
+}
+
+int CursorPosition(TWinControl* control) {
+    QLineEdit* e = LineEditOf(control);
+    return e ? e->cursorPosition() : -1;
 }
 
 }  // namespace qvn::testing

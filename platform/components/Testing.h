@@ -98,4 +98,28 @@ const std::vector<ShownModal>& ShownModals();
 // Clears every queue and record above, and the application's Terminated flag.
 void ResetSeams();
 
+// ---------------------------------------------------------------- looking
+// What a control's caption needs and what its control gives it, in pixels
+// of the control's own font: the text as drawn (accelerator marks removed),
+// its width and height, and the room that the control's look leaves it
+// (inside a button's frame and beside its glyph, beside a check mark or a
+// radio circle, on a group box's frame line, a label's whole rectangle).
+// A control draws no caption, one, or several (a radio group: its own and
+// one per item); empty captions are left out.
+struct CaptionSpace {
+    std::string Text;
+    int Width = 0, Height = 0;
+    int RoomWidth = 0, RoomHeight = 0;
+};
+std::vector<CaptionSpace> CaptionRooms(TControl* control);
+// Width of a window caption in the bold application font that title bars
+// use; what a window manager adds around it is the caller's estimate.
+int TitleTextWidth(const std::string& caption);
+// The edit (or editable combo box) is painted as it would be shown; returns
+// the position in its text of the first character shown at its left edge
+// (0: the text is shown from its start).
+int FirstShownCharacter(TWinControl* control);
+// The position of an edit's text cursor.
+int CursorPosition(TWinControl* control);
+
 }  // namespace qvn::testing

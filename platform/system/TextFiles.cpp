@@ -11,25 +11,16 @@ constexpr int kNone = -2;
 
 // ---- TextWriter ---------------------------------------------------------
 
-bool TextWriter::Open(const std::string& name) {
-    Close();
-    failed_ = false;
-    file_ = std::fopen(ResolveExistingName(name).c_str(), "wb");
-    return file_ != nullptr;
-}
+bool TextWriter::Open(const std::string& name) { return file_.Open(name); }
 
 void TextWriter::Write(const std::string& text) {
-    if (!file_) {
-        failed_ = true;
-        return;
-    }
     std::string out;
     out.reserve(text.size() + 8);
     for (char c : text) {
         if (c == '\n') out += '\r';
         out += c;
     }
-    if (std::fwrite(out.data(), 1, out.size(), file_) != out.size()) failed_ = true;
+    file_.Write(out);
 }
 
 void TextWriter::WriteLine(const std::string& line) {
@@ -37,18 +28,7 @@ void TextWriter::WriteLine(const std::string& line) {
     Write("\n");
 }
 
-bool TextWriter::Close() {
-    if (!file_) return false;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    const bool ok = closed && !failed_;
-    failed_ = false;
-    return ok;
-}
-
-TextWriter::~TextWriter() {
-    if (file_) std::fclose(file_);
-}
+bool TextWriter::Close() { return file_.Commit(); }
 
 // ---- TextReader ---------------------------------------------------------
 

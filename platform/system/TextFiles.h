@@ -7,29 +7,35 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/FileWriter.h"
+
 namespace qvn::sys {
 
 // No file of the tool needs more of a line than this; readers take longer
 // lines in pieces (or cut them), so that no input can grow a line without end.
 inline constexpr std::size_t kMaxLineChars = 255;
 
+// A text file written whole through FileWriter: the old file is replaced
+// only by a Close that returns true, and stays as it was otherwise.
 class TextWriter {
 public:
     TextWriter() = default;
-    // Opens (creates or truncates) the file; name resolved as ResolveExistingName
-    // does when a file of that name exists in another case.
+    // Prepares the new file; name resolved as ResolveExistingName does when a
+    // file of that name exists in another case. False when it cannot be made.
     bool Open(const std::string& name);
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_.IsOpen(); }
     void Write(const std::string& text);       // as is, "\n" becomes CR LF
     void WriteLine(const std::string& line);   // line then CR LF
-    bool Close();                              // false when a write or the close failed
-    ~TextWriter();
+    // Puts the new file in place; false when a write, the sync or the rename
+    // failed (the old file then stays) or it was never opened.
+    bool Close();
+    // Without a Close the old file stays.
+    ~TextWriter() = default;
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
 private:
-    std::FILE* file_ = nullptr;
-    bool failed_ = false;
+    FileWriter file_;
 };
 
 class TextReader {

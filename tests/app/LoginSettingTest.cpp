@@ -12,6 +12,7 @@
 #include "app/LoginSetting.h"
 #include "platform/system/Trace.h"
 #include "support/ScratchDir.h"
+#include "support/WriteFailures.h"
 
 namespace login = qvn::app::login;
 
@@ -122,6 +123,37 @@ TEST_F(LoginSettingTest, StoredPrivatelyAndNeverInTheClear) {
     // Two writes of the same text differ: every record has its own salt.
     const QByteArray a = login::MakeRecord("x", 5), b = login::MakeRecord("x", 5);
     EXPECT_NE(a, b);
+}
+
+// A setting that cannot be written whole leaves the old one as it was: the
+// accepted texts stay accepted and no temporary file is left beside it.
+TEST_F(LoginSettingTest, AFailedWriteKeepsTheOldSetting) {
+    qvn::test::FullDisk disk(scratch_, "config");  // the configuration folder on a small disk
+    QString error;
+    ASSERT_TRUE(login::WriteSetting({"Open Sesame"}, &error, 20)) << error.toStdString();
+    const QString path = login::SettingFilePath();
+    const std::filesystem::path folder = QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
+    const std::string old = qvn::test::BytesOf(QFile::encodeName(path).toStdString());
+    const auto entries = qvn::test::FolderEntries(folder);
+    auto keptOld = [&] {
+        EXPECT_EQ(error, "cannot write " + path);
+        EXPECT_EQ(qvn::test::BytesOf(QFile::encodeName(path).toStdString()), old);
+        EXPECT_EQ(qvn::test::FolderEntries(folder), entries);
+        EXPECT_TRUE(login::IsAccepted("Open Sesame"));
+        EXPECT_FALSE(login::IsAccepted("new text"));
+    };
+    for (const auto& c : qvn::test::FailingWriteSteps()) {
+        SCOPED_TRACE(c.name);
+        qvn::test::FailingWrites fail(c.step);
+        error.clear();
+        EXPECT_FALSE(login::WriteSetting({"new text"}, &error, 20));
+        keptOld();
+    }
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    disk.Fill();
+    error.clear();
+    EXPECT_FALSE(login::WriteSetting({"new text"}, &error, 20));
+    keptOld();
 }
 
 }  // namespace

@@ -388,8 +388,8 @@ TEST_F(Login, AcceptedTextHidesTheLogin) {
     Enter("Open Sesame");
     EXPECT_FALSE(QV_MAIN->LoginEdit->Visible());
     EXPECT_FALSE(QV_MAIN->LoginButton->Visible());
-    EXPECT_EQ(QV_MAIN->LoginEdit->Text(), "    ");
-    EXPECT_EQ(QV_MAIN->LoginText, "    ");
+    EXPECT_EQ(QV_MAIN->LoginEdit->Text(), "");
+    EXPECT_EQ(QV_MAIN->LoginText, "");
 }
 
 TEST_F(Login, RefusedTextKeepsTheLoginOpen) {
@@ -399,8 +399,27 @@ TEST_F(Login, RefusedTextKeepsTheLoginOpen) {
     Enter("open sesame");
     EXPECT_TRUE(QV_MAIN->LoginEdit->Visible());
     EXPECT_TRUE(QV_MAIN->LoginButton->Visible());
-    EXPECT_EQ(QV_MAIN->LoginEdit->Text(), "    ");
-    EXPECT_EQ(QV_MAIN->LoginText, "    ");
+    EXPECT_EQ(QV_MAIN->LoginEdit->Text(), "");
+    EXPECT_EQ(QV_MAIN->LoginText, "");
+    // The user is told, and only that the text was refused.
+    EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "Login text not accepted");
+    EXPECT_EQ(QV_MAIN->StatusLabel->Color(), clRed);
+    EXPECT_TRUE(Messages().empty());
+}
+
+// After a refused text the user types the right one into the edit as it was
+// left (the cursor at its end, nothing selected): it is taken as typed.
+TEST_F(Login, TheNextTryAfterARefusedTextIsTakenAsTyped) {
+    QString error;
+    ASSERT_TRUE(qvn::app::login::WriteSetting({"Open Sesame"}, &error, 20)) << error.toStdString();
+    StartTwoFakes();
+    Enter("open sesame");
+    ASSERT_TRUE(qvn::testing::Type(QV_MAIN->LoginEdit, "Open Sesame", false));
+    EXPECT_EQ(QV_MAIN->LoginText, "Open Sesame");
+    ASSERT_TRUE(qvn::testing::PressKey(QV_MAIN, qvn::testing::Key::Enter));
+    EXPECT_FALSE(QV_MAIN->LoginEdit->Visible());
+    EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "Ready");
+    EXPECT_EQ(QV_MAIN->StatusLabel->Color(), clBlue);
 }
 
 TEST_F(Login, OpensAndClosesTheDebugWindowsMemoryGroup) {

@@ -151,8 +151,9 @@ TEST_F(SecondFamilyEndToEnd, DemoDetailVolumeAndDebugOnTwoChips) {
     ASSERT_TRUE(Drag(Vol7100Form->Ch1TrackBar, 40));
     EXPECT_EQ(NewTransfers(), (std::vector<std::string>{LogLine(kChip1, {0xF2, 0x00, 0xCA, 0xDD, 0xC7})}));
 
-    // ---- Debug Mode, READ of register F2: the subaddress written, then read
-    // (in bypass every bit reads 0).
+    // ---- Debug Mode, READ of register F2: the subaddress written, then read;
+    // in bypass no chip answers, so the map keeps channel 1's volume, the
+    // window shows it and the status line says that no chip was read.
     ASSERT_TRUE(Click(DebugModeButton[0]));
     ASSERT_EQ(DebugForm, d->Windows.Debug);
     ASSERT_TRUE(DebugForm->Visible());
@@ -160,7 +161,9 @@ TEST_F(SecondFamilyEndToEnd, DemoDetailVolumeAndDebugOnTwoChips) {
     ASSERT_TRUE(Click(DebugForm->ReadRadioButton));
     ASSERT_TRUE(Click(DebugForm->GOBitBtn));
     EXPECT_EQ(NewTransfers(), (std::vector<std::string>{LogLine(kChip1, {0xF2})}));
-    EXPECT_EQ(word(0, 0xF2), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(word(0, 0xF2), (std::vector<int>{0x00, 0xCA, 0xDD, 0xC7}));
+    EXPECT_EQ(DebugForm->ReadData[1]->Text(), "ca");
+    EXPECT_EQ(QV_MAIN->StatusLabel->Caption(), "No chip was read (bypass)");
 
     // ---- Exit: the log is closed first, so what the closing sends is not
     // in it; every driver, map and page is gone and the process ends.

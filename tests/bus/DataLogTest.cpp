@@ -1,6 +1,7 @@
 // The transfer log: button captions, status texts and the file byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "bus/I2CForm.h"
 #include "support/ScratchDir.h"
 #include "support/SimBoard.h"
+#include "support/WriteFailures.h"
 
 namespace {
 
@@ -89,6 +91,47 @@ TEST_F(LogFixture, OpenErrorKeepsTheButtonOff) {
     std::filesystem::remove(dir.Path() / "DataLog.txt");
     log.Toggle();  // the next press tries again
     EXPECT_EQ(caption, "DL ON ");
+}
+
+// The log appends as it goes; a line that cannot be written (a full disk)
+// is reported once and ends the logging, keeping the lines before it.
+TEST_F(LogFixture, AFailedWriteIsReportedOnceAndStopsTheLogging) {
+    const uint8_t a[] = {0x01}, b[] = {0x02}, c[] = {0x03};
+    auto errors = [&] { return std::count(status.begin(), status.end(), "Error: DataLog.txt"); };
+    log.Toggle();
+    I2CForm->I2CWrite(0x68, 1, a);
+    {
+        qvn::test::FailingWrites fail(qvn::sys::WriteStep::Write, "DataLog.txt");
+        I2CForm->I2CWrite(0x68, 1, b);
+        EXPECT_EQ(status.back(), "Error: DataLog.txt");
+        EXPECT_EQ(caption, "DL OFF");
+        EXPECT_EQ(log.Logging, 0);
+        I2CForm->I2CWrite(0x68, 1, c);
+        EXPECT_EQ(fail.Failures(), 1);
+    }
+    I2CForm->I2CWrite(0x68, 1, c);
+    EXPECT_EQ(errors(), 1);
+    EXPECT_EQ(dir.Read("DataLog.txt"), "{0x68 0x1 }\r\n");
+    log.Toggle();  // the button starts a new log
+    EXPECT_EQ(caption, "DL ON ");
+    I2CForm->I2CWrite(0x68, 1, c);
+    EXPECT_EQ(dir.Read("DataLog.txt"), "{0x68 0x3 }\r\n");
+    log.Toggle();
+
+    // On a full disk, the log in the working folder being a link to it.
+    qvn::test::FullDisk disk(dir);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    std::filesystem::remove(dir.Path() / "DataLog.txt");
+    std::filesystem::create_symlink("full/DataLog.txt", dir.Path() / "DataLog.txt");
+    disk.Fill();
+    status.clear();
+    log.Toggle();
+    EXPECT_EQ(caption, "DL ON ");
+    I2CForm->I2CWrite(0x68, 1, a);
+    I2CForm->I2CWrite(0x68, 1, b);
+    EXPECT_EQ(status, (std::vector<std::string>{"DataLog.txt opened", "Error: DataLog.txt"}));
+    EXPECT_EQ(caption, "DL OFF");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "DataLog.txt"));
 }
 
 TEST_F(LogFixture, AnEarlierLogInAnotherCaseIsReused) {

@@ -39,7 +39,8 @@ struct SclAdjust : ::testing::Test {
 
 TEST_F(SclAdjust, CreationCalibratesAndShowsTheCount) {
     EXPECT_EQ(form->Caption(), "SCL Adjust");
-    EXPECT_EQ(form->ClientWidth(), 125);
+    // Widened so that a title bar has room for the caption.
+    EXPECT_EQ(form->ClientWidth(), 156);
     EXPECT_EQ(form->ClientHeight(), 163);
     EXPECT_EQ(form->SclCount, 35u);
     EXPECT_EQ(form->AckWaitCount, 1000);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/components/Testing.h"
 #include "platform/system/Files.h"
 #include "support/SimEeprom.h"
+#include "support/WriteFailures.h"
 
 using namespace qvn::test;
 using qvn::testing::Click;
@@ -502,6 +504,107 @@ TEST_F(EepromFormTest, AFileThatCannotBeCreatedDoesNotStopTheOther) {
     qvn::testing::CancelNextFileDialog();
     ASSERT_TRUE(Click(f.CreateFilesButton));
     EXPECT_FALSE(HasStatus("EPROM Files Created"));
+}
+
+// Image files replace older ones only when written whole: a file that
+// cannot be (a full disk) keeps its old bytes and is reported as one that
+// could not be created; the other file is written all the same.
+TEST_F(EepromFormTest, AnImageFileThatCannotBeWrittenKeepsTheOldOne) {
+    const std::string oldText = "an older listing\r\n", oldBinary = "an older image";
+    const struct {
+        const char* failing;  // end of the names whose writes fail
+        std::vector<std::string> messages;
+        bool created;
+    } cases[] = {
+        {"image.txt", {"Failure to create text file"}, true},
+        {"image.bin", {"Failure to create binary file"}, true},
+        {"", {"Failure to create text file", "Failure to create binary file"}, false},
+    };
+    // What the window says but for the save dialogs' questions to replace.
+    auto reports = [&] {
+        std::vector<std::string> texts;
+        for (const std::string& m : Messages())
+            if (m.find("Do you want to replace it?") == std::string::npos) texts.push_back(m);
+        return texts;
+    };
+    TEPROMForm& f = Open();
+    for (const auto& step : FailingWriteSteps())
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(step.name) + " of '" + c.failing + "'");
+            qvn::testing::ResetSeams();
+            host.status.clear();
+            dir.Write("image.txt", oldText);
+            dir.Write("image.bin", oldBinary);
+            const auto entries = FolderEntries(dir.Path());
+            FailingWrites fail(step.step, c.failing);
+            qvn::testing::ChooseNextFile("image.txt");
+            qvn::testing::ChooseNextFile("image.bin");
+            ASSERT_TRUE(Click(f.CreateFilesButton));
+            EXPECT_EQ(reports(), c.messages);
+            EXPECT_EQ(HasStatus("EPROM Files Created"), c.created);
+            const bool textFails = std::string(c.failing) != "image.bin";
+            const bool binaryFails = std::string(c.failing) != "image.txt";
+            if (textFails) EXPECT_EQ(dir.Read("image.txt"), oldText);
+            if (binaryFails) EXPECT_EQ(dir.Read("image.bin"), oldBinary);
+            if (!binaryFails) EXPECT_EQ(AsBytes(dir.Read("image.bin")), kOneBank);
+            if (!textFails) EXPECT_EQ(dir.Read("image.txt").substr(0, 11), "signature\r\n");
+            EXPECT_EQ(FolderEntries(dir.Path()), entries);
+        }
+
+    FullDisk disk(dir);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    dir.Write("full/image.txt", oldText);
+    dir.Write("full/image.bin", oldBinary);
+    disk.Fill();
+    qvn::testing::ResetSeams();
+    host.status.clear();
+    qvn::testing::ChooseNextFile((disk.Path() / "image.txt").string());
+    qvn::testing::ChooseNextFile((disk.Path() / "image.bin").string());
+    ASSERT_TRUE(Click(f.CreateFilesButton));
+    EXPECT_EQ(reports(), (std::vector<std::string>{"Failure to create text file", "Failure to create binary file"}));
+    EXPECT_FALSE(HasStatus("EPROM Files Created"));
+    EXPECT_EQ(dir.Read("full/image.txt"), oldText);
+    EXPECT_EQ(dir.Read("full/image.bin"), oldBinary);
+    EXPECT_EQ(FolderEntries(disk.Path()), (std::set<std::string>{"image.txt", "image.bin", "filler"}));
+}
+
+// Programming reads back the temp.txt just written; one that could not be
+// written whole programs nothing and keeps the one before.
+TEST_F(EepromFormTest, ATempFileThatCannotBeWrittenProgramsNothing) {
+    SimEeprom& e = AddEeprom(SimEeprom::Kind::C24C04);
+    TEPROMForm& f = Open();
+    auto programsNothing = [&](const std::string& temp, const std::string& old) {
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"Failure to create text file"}));
+        EXPECT_TRUE(bus.board.WriteFrames().empty());
+        EXPECT_TRUE(e.writes.empty());
+        EXPECT_EQ(dir.Read(temp), old);
+        EXPECT_EQ(f.EEPROMStatusLabel->Caption(), "Make a Selection");
+        EXPECT_EQ(f.WriteToEEPROM->Caption(), "EEPROM Write");
+        EXPECT_TRUE(f.WriteToEEPROM->Enabled());
+    };
+    for (const auto& step : FailingWriteSteps()) {
+        SCOPED_TRACE(step.name);
+        qvn::testing::ResetSeams();
+        bus.board.Clear();
+        WriteTemp({"2a", "0", "ff"});
+        const std::string old = dir.Read("temp.txt");
+        FailingWrites fail(step.step);
+        ASSERT_TRUE(Click(f.WriteToEEPROM));
+        programsNothing("temp.txt", old);
+    }
+
+    // On a full disk, temp.txt of the working folder being a link to it.
+    FullDisk disk(dir);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    dir.Write("full/temp.txt", "2a\r\n0\r\nff\r\n");
+    fs::remove(dir.Path() / "temp.txt");
+    fs::create_symlink("full/temp.txt", dir.Path() / "temp.txt");
+    disk.Fill();
+    qvn::testing::ResetSeams();
+    bus.board.Clear();
+    ASSERT_TRUE(Click(f.WriteToEEPROM));
+    programsNothing("full/temp.txt", "2a\r\n0\r\nff\r\n");
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "temp.txt"));
 }
 
 TEST_F(EepromFormTest, DialogsKeepTheirFolderAndTheWorkingFolderStaysCurrent) {

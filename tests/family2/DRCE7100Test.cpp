@@ -78,6 +78,30 @@ TEST_F(DRC, WindowAsCreated) {
     EXPECT_TRUE(bench.Writes().empty());
 }
 
+// The label a user reads over an edit: the nearest label above it that
+// shares some of its columns.
+std::string LabelOver(TEdit* edit) {
+    TWinControl* parent = edit->Parent();
+    TLabel* best = nullptr;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto* l = dynamic_cast<TLabel*>(parent->Controls(i));
+        if (!l || !l->Visible() || l->Top() + l->Height() > edit->Top()) continue;
+        if (l->Left() >= edit->Left() + edit->Width() || l->Left() + l->Width() <= edit->Left()) continue;
+        if (!best || l->Top() > best->Top()) best = l;
+    }
+    return best ? best->Caption() : "";
+}
+
+// The byte edits of a word read "Byte1" to "Byte4", those of its
+// complement "Byte5" to "Byte8": the register's data bytes they stand for.
+TEST_F(DRC, EveryByteEditIsLabelledWithItsRegisterByte) {
+    for (std::size_t k = 0; k < window->ByteEdits.size(); ++k)
+        for (std::size_t b = 0; b < 4; ++b) {
+            const std::string expected = "Byte" + std::to_string(b + 1 + (k % 2 ? 4 : 0));
+            EXPECT_EQ(LabelOver(window->ByteEdits[k][b]), expected) << window->ByteEdits[k][b]->Name();
+        }
+}
+
 struct AlphaCase {
     const char* name;
     TBitBtn* TDRCE7100Form::*button;
@@ -141,6 +165,30 @@ TEST_F(DRC, ApplyOnChannelThreeSendsTheFiveRegistersInOrderAndLoadsNoFile) {
     EXPECT_EQ(w[4][1], 0xBA);
     EXPECT_EQ(w[4].size(), 18u);
     EXPECT_EQ(Register(0, 0xB7, 16), t) << "no file was loaded";
+}
+
+// Alphas with low-order bits that single precision cannot hold: opening the
+// window, passing the focus through the alpha edits and Apply send them as
+// the map holds them, and the complements as the window first showed them.
+TEST_F(DRC, UntouchedAlphasGoOutByteForByte) {
+    const std::uint8_t energy[9] = {0xB1, 0x01, 0x23, 0x45, 0x67, 0, 0, 0, 0};
+    const std::uint8_t attackDecay[17] = {0xB5, 0xFE, 0xDC, 0xBA, 0x99, 0, 0, 0, 0, 0x07, 0x65, 0x43, 0x21};
+    ConfigDataForms[0]->StoreRegister(0xB1, energy);
+    ConfigDataForms[0]->StoreRegister(0xB5, attackDecay);
+    Open(0, 1);
+    std::vector<std::vector<std::string>> shown;
+    for (const auto& edits : window->ByteEdits) shown.push_back(Texts(edits));
+    for (TEdit* edit : {window->EnergyAlpha, window->AttackAlpha, window->DecayAlpha}) ASSERT_TRUE(ui::Click(edit));
+    for (int word : {0, 2, 4}) ASSERT_TRUE(ui::Click(window->ByteEdits[std::size_t(word)][3]));
+    ASSERT_TRUE(ui::Click(window->ApplyBitBtn));
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(Texts(window->ByteEdits[i]), shown[i]) << i;
+    const std::vector<Bytes> w = bench.Writes();
+    ASSERT_EQ(w.size(), 5u);
+    ASSERT_EQ(w[0].size(), 10u);
+    ASSERT_EQ(w[4].size(), 18u);
+    EXPECT_EQ(Bytes(w[0].begin() + 2, w[0].begin() + 6), Bytes(energy + 1, energy + 5));
+    EXPECT_EQ(Bytes(w[4].begin() + 2, w[4].begin() + 6), Bytes(attackDecay + 1, attackDecay + 5));
+    EXPECT_EQ(Bytes(w[4].begin() + 10, w[4].begin() + 14), Bytes(attackDecay + 9, attackDecay + 13));
 }
 
 TEST_F(DRC, EnterLoadsTheCurvesIntoThisChipsMapOnlyAndWritesTheBlock) {

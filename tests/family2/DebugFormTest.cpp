@@ -3,15 +3,19 @@
 // count, the chip choice, and that nothing happens without a chip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/DeviceTable.h"
+#include "bus/I2CBusMaster.h"
 #include "drivers/ZVA7100.h"
 #include "family2/DebugFormUnit.h"
 #include "platform/components/Testing.h"
@@ -316,6 +320,109 @@ TEST(DebugForm, BlockReadReadsTheRangeThenSavesTheWholeMap) {
         EXPECT_EQ(b.Transfers()[0].Frame(), (Bytes{0x6A, 0xF2}));
         EXPECT_EQ(b.Transfers()[2].Frame(), (Bytes{0x6A, 0xF3}));
         EXPECT_TRUE(b.status.texts.empty());
+    }
+}
+
+// Every read of the window, in bypass and then on the board: in bypass no
+// chip answers, so the map stays byte for byte as it was, the window shows
+// and saves what the map holds and the status line says no chip was read;
+// on the board the chip's answer is stored.
+TEST(DebugForm, InBypassAReadKeepsTheMapAndSaysThatNoChipWasRead) {
+    struct Case {
+        const char* name;
+        std::function<void(DebugBench&)> read;
+        // positions the chip's answer (0x11, 0x12, ... over the read) fills
+        std::vector<int> answered;
+        bool peek = false;  // the read edits or the peek edits show the answer
+    };
+    qvn::test::ScratchDir dir;
+    const Case cases[] = {
+        {"GO, READ of f2",
+         [](DebugBench& b) {
+             b.form->RegAddrEdit->SetText("f2");
+             b.form->ReadRadioButton->SetChecked(true);
+             Click(b.form->GOBitBtn);
+         },
+         {0xF2}},
+        {"READ DATA FROM CHIP, SEQUENTIAL f2 to f4",
+         [](DebugBench& b) {
+             b.form->BlockStartAddrEdit->SetText("f2");
+             b.form->BlockStopAddrEdit->SetText("f4");
+             b.form->BlockRadioButton->SetChecked(true);
+             qvn::testing::CancelNextFileDialog();
+             Click(b.form->BlockReadBitBtn);
+         },
+         {0xF2, 0xF3}},
+        {"READ DATA FROM CHIP, RANDOM f2 to f4",
+         [](DebugBench& b) {
+             b.form->BlockStartAddrEdit->SetText("f2");
+             b.form->BlockStopAddrEdit->SetText("f4");
+             qvn::testing::CancelNextFileDialog();
+             Click(b.form->BlockReadBitBtn);
+         },
+         {0xF2, 0xF3}},
+        {"PEEK, GO",
+         [](DebugBench& b) {
+             b.form->SetLoginAccepted(true);
+             Click(b.form->PeekGoBitBtn);
+         },
+         {0xED},
+         true},
+        {"PEEK, READ DATA FROM CHIP, one address",
+         [&dir](DebugBench& b) {
+             b.form->SetLoginAccepted(true);
+             b.form->PeekSizeEdit->SetText("1");
+             qvn::testing::ChooseNextFile((dir.Path() / "one.peek").string());
+             Click(b.form->PeekDataBitBtn);
+         },
+         {0xED},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool bypass : {true, false}) {
+            std::filesystem::remove(dir.Path() / "one.peek");
+            DebugBench b({0x6A});
+            std::uint8_t next = 0x11;
+            b.chip[0]->readSource = [&next](int) { return next++; };
+            std::vector<Bytes> before;
+            for (int p = 0; p < 256; ++p) {
+                TRegisterEntry* e = b.Map(0).EntryAt(p);
+                for (int k = 1; k < TConfigData7100Form::SizeAt(p); ++k) e[k] = std::uint8_t(0xA0 ^ p ^ k);
+                before.emplace_back(e + 1, e + TConfigData7100Form::SizeAt(p));
+            }
+            TI2CBusMaster::SetBypass(bypass);
+            c.read(b);
+            TI2CBusMaster::SetBypass(false);
+
+            std::vector<Bytes> expected = before;
+            // A peek's command (memory kind 1, address 0000) is the window's
+            // own store, not a read.
+            if (c.peek) std::copy_n(Bytes{1, 0, 0}.begin(), 3, expected[0xEC].begin() + 1);
+            std::uint8_t answer = 0x11;
+            if (!bypass)
+                for (int p : c.answered)
+                    for (std::uint8_t& byte : expected[std::size_t(p)]) byte = answer++;
+            for (int p = 0; p < 256; ++p) {
+                const TRegisterEntry* e = b.Map(0).EntryAt(p);
+                ASSERT_EQ(Bytes(e + 1, e + TConfigData7100Form::SizeAt(p)), expected[std::size_t(p)]) << bypass << p;
+            }
+            // What the window shows or writes is the map's register.
+            const Bytes& held = expected[std::size_t(c.answered.front())];
+            if (std::filesystem::exists(dir.Path() / "one.peek")) {
+                const std::uint8_t entry[9] = {0xED, held[0], held[1], held[2], held[3],
+                                               held[4], held[5], held[6], held[7]};
+                std::ostringstream line;
+                TDebugForm::WritePeekLine(line, entry);
+                EXPECT_EQ(FileBytes(dir.Path() / "one.peek"), line.str());
+            } else if (c.answered.size() == 1) {
+                for (std::size_t n = 0; n < (c.peek ? 8u : 4u); ++n)
+                    EXPECT_EQ((c.peek ? b.form->PeekEdit[n] : b.form->ReadData[n])->Text(),
+                              TDebugForm::ByteText(held[n]));
+            }
+            EXPECT_EQ(b.status.texts, bypass ? std::vector<std::string>{"No chip was read (bypass)"}
+                                             : std::vector<std::string>{});
+        }
     }
 }
 

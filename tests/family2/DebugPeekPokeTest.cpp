@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "support/ScratchDir.h"
 #include "support/SimBoard.h"
 #include "support/StatusCapture.h"
+#include "support/WriteFailures.h"
 
 using Bytes = std::vector<std::uint8_t>;
 using qvn::testing::Click;
@@ -119,6 +122,34 @@ TEST(DebugPeekPoke, PeekSendsTheCommandThenReadsTheDataRegister) {
     EXPECT_FALSE(b.form->PokeRadioButton->Checked());
 }
 
+// The user picks each memory by the name the list shows; its code goes into
+// data byte 2 of the command, for a peek and for a poke alike.
+TEST(DebugPeekPoke, EachMemoryChosenByNameSendsItsCode) {
+    struct Case {
+        const char* memory;
+        std::uint8_t code;
+    };
+    const Case cases[] = {
+        {"DSP Coeff RAM", 1},    {"DSP Data RAM", 2},     {"Delay RAM", 3},
+        {"CPU Internal RAM", 4}, {"MCU External RAM", 5}, {"ESFR Registers", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memory);
+        MemoryBench b;
+        TComboBox* list = b.form->DataBlockComboBox;
+        ASSERT_TRUE(qvn::testing::Pick(list, list->Items()->IndexOf(c.memory)));
+        EXPECT_EQ(list->Text(), c.memory);
+        b.form->PeekStartAddrEdit->SetText("01a0");
+        b.form->PokeStartAddrEdit->SetText("0203");
+        ASSERT_TRUE(Click(b.form->PeekGoBitBtn));
+        ASSERT_TRUE(Click(b.form->PokeGoBitBtn));
+        const std::vector<Bytes> writes = b.Writes();
+        ASSERT_EQ(writes.size(), 4u);
+        EXPECT_EQ(writes[0], (Bytes{kChip, 0xEC, 0x00, c.code, 0x01, 0xA0}));
+        EXPECT_EQ(writes[2], (Bytes{kChip, 0xEC, 0x00, c.code, 0x02, 0x03}));
+    }
+}
+
 TEST(DebugPeekPoke, PokeSendsTheCommandThenTheEightBytes) {
     struct Case {
         const char* kind;  // typed, not chosen: kind 1
@@ -144,6 +175,26 @@ TEST(DebugPeekPoke, PokeSendsTheCommandThenTheEightBytes) {
         EXPECT_TRUE(b.form->PokeRadioButton->Checked());
         EXPECT_FALSE(b.form->PeekRadioButton->Checked());
     }
+}
+
+TEST(DebugPeekPoke, OnePeekIntoAFileLineAndOnePokeFromACheckedLine) {
+    MemoryBench b;
+    b.memory[(4u << 16) | 0x0102] = {0x00, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE};
+    b.form->DataBlockComboBox->SetItemIndex(3);  // "CPU Internal RAM"
+    b.form->PokeRadioButton->SetChecked(true);
+    std::ostringstream out;
+    b.form->PeekToFile(0x0102, out);
+    EXPECT_EQ(out.str(), "0012 3456 789a bcde\r\n");
+    EXPECT_EQ(b.Writes(), (std::vector<Bytes>{{kChip, 0xEC, 0x00, 0x04, 0x01, 0x02}, {kChip, 0xED}}));
+    EXPECT_TRUE(b.form->PeekRadioButton->Checked());
+    for (TEdit* e : b.form->PeekEdit) EXPECT_EQ(e->Text(), "00");
+
+    b.bus.board.Clear();
+    b.form->PokeFromLine(0xFFFF, {1, 2, 3, 4, 5, 6, 7, 0xF8});
+    EXPECT_EQ(b.Writes(), (std::vector<Bytes>{{kChip, 0xEC, 0x00, 0x04, 0xFF, 0xFF},
+                                              {kChip, 0xED, 1, 2, 3, 4, 5, 6, 7, 0xF8}}));
+    EXPECT_TRUE(b.form->PokeRadioButton->Checked());
+    EXPECT_FALSE(b.form->PeekRadioButton->Checked());
 }
 
 TEST(DebugPeekPoke, PeekFileHoldsOneLinePerAddress) {
@@ -285,6 +336,42 @@ TEST(DebugPeekPoke, FileErrorsAndCounts) {
     }
 }
 
+// A peek file that cannot be written whole (a full disk) is reported and
+// keeps the file it was to replace, byte for byte.
+TEST(DebugPeekPoke, APeekFileThatCannotBeWrittenKeepsTheOldFile) {
+    const std::string old = "0012 3456 789a bcde\r\n";
+    for (const auto& c : qvn::test::FailingWriteSteps()) {
+        SCOPED_TRACE(c.name);
+        MemoryBench b;
+        const auto file = b.dir.Path() / "old.peek";
+        WriteFile(file, old);
+        const auto entries = qvn::test::FolderEntries(b.dir.Path());
+        b.form->PeekSizeEdit->SetText("4");
+        qvn::test::FailingWrites fail(c.step);
+        qvn::testing::ChooseNextFile(file.string());
+        ASSERT_TRUE(Click(b.form->PeekDataBitBtn));
+        EXPECT_EQ(b.status.texts, std::vector<std::string>{"Error: " + file.string()});
+        EXPECT_EQ(FileBytes(file), old);
+        EXPECT_EQ(qvn::test::FolderEntries(b.dir.Path()), entries);
+    }
+
+    // 20,000 locations on a full disk: the run stops when the file takes no
+    // more, and says so.
+    MemoryBench b;
+    qvn::test::FullDisk disk(b.dir);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    const auto file = disk.Path() / "old.peek";
+    WriteFile(file, old);
+    disk.Fill();
+    b.form->PeekSizeEdit->SetText("20000");
+    qvn::testing::ChooseNextFile(file.string());
+    ASSERT_TRUE(Click(b.form->PeekDataBitBtn));
+    EXPECT_EQ(b.status.texts, std::vector<std::string>{"Error: " + file.string()});
+    EXPECT_EQ(FileBytes(file), old);
+    EXPECT_EQ(qvn::test::FolderEntries(disk.Path()), (std::set<std::string>{"old.peek", "filler"}));
+    EXPECT_LT(b.CommandAddresses().size(), 20000u);
+}
+
 TEST(DebugPeekPoke, WithoutAnAcceptedLoginEveryOperationIsInert) {
     MemoryBench b;
     b.form->SetLoginAccepted(false);
@@ -296,6 +383,10 @@ TEST(DebugPeekPoke, WithoutAnAcceptedLoginEveryOperationIsInert) {
     b.form->PokeAddress();
     b.form->PeekDataBitBtnClick();
     b.form->PokeDataBitBtnClick();
+    std::ostringstream out;
+    b.form->PeekToFile(0, out);
+    b.form->PokeFromLine(0, {});
+    EXPECT_EQ(out.str(), "");
     EXPECT_TRUE(b.Transfers().empty());
     EXPECT_TRUE(qvn::testing::ShownFileDialogs().empty());
     EXPECT_TRUE(b.status.texts.empty());

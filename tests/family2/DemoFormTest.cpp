@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "family2/DelayForms.h"
 #include "family2/DemoFormUnit.h"
 #include "family2/DemoLinks.h"
+#include "family2/Device7100Form.h"
 #include "family2/SAView.h"
 #include "family2/Tone7100Unit.h"
 #include "family2/Vol7100Unit.h"
@@ -309,6 +311,42 @@ TEST_F(DemoPanel, ARegisterFileLoadLeavesAChipTheUserMutedMuted) {
                                     Unmuted(kDev2)}));
 }
 
+// Whatever ends a load under the temporary mute, an exception half-way
+// through the sends included, the mute is released: the chip's last mute
+// write and its map agree that it is not muted.
+TEST_F(DemoPanel, ALoadThatThrowsHalfWayStillReleasesTheMute) {
+    // Ends the transfer of one frame by throwing, as a load that runs out of
+    // memory would, right after that frame went to the chip.
+    class ThrowAfter final : public SimSlave {
+    public:
+        ThrowAfter(const SimBoard& board, Bytes frame) : board_(board), frame_(std::move(frame)) {}
+        bool OnAddress(uint8_t) override { return false; }
+        void OnStop() override {
+            if (armed_ && board_.Transfers().back().Frame() == frame_) {
+                armed_ = false;
+                throw std::bad_alloc();
+            }
+        }
+
+    private:
+        const SimBoard& board_;
+        Bytes frame_;
+        bool armed_ = true;
+    };
+    ThrowAfter thrower(board, Reg00(kDev1, 0x11223344));
+    board.AddSlave(&thrower);
+    scratch.Write("half.cfg", RegisterFile(0x11223344) + "X01 \r\n01 02 03 04 \r\n");
+    TConfigData7100Form* map = TDevice7100Form::MapOfChip(0);
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->IsMuted());
+
+    EXPECT_THROW(panel->LoadConfigDev1("half.cfg"), std::bad_alloc);
+    EXPECT_EQ(TakeWrites(), (Frames{Muted(kDev1), Reg00(kDev1, 0x11223344), Unmuted(kDev1)}));
+    EXPECT_FALSE(map->IsMuted());
+    const TRegisterEntry* mute = map->EntryAddress(0xF0);
+    EXPECT_EQ(Bytes(mute + 1, mute + 5), (Bytes{0, 0, 0, 0}));
+}
+
 // ------------------------------------------------------ DRC and the rows
 
 TEST_F(DemoPanel, DrcCasesLoadTheirListFiles) {
@@ -359,6 +397,36 @@ TEST_F(DemoPanel, ARowsRadioButtonLoadsItsListAndOffersTheOtherRows) {
     EXPECT_EQ(panel->EffectsLoadRadioButton[0]->Caption(), "B.FX71");
     EXPECT_FALSE(panel->EffectsLoadComboBox[0]->Visible());
     EXPECT_TRUE(panel->EffectsLoadComboBox[1]->Visible());
+}
+
+// The rows' lists are pick-only: what the user types goes nowhere, so no
+// typed name can become a row's caption or be loaded as a list file.
+TEST_F(DemoPanel, ARowsListTakesNoTypedName) {
+    scratch.Write("A.EQ71", "DEV1 A.cfg\r\n");
+    scratch.Write("A.FX71", "DEV1 A.cfg\r\n");
+    scratch.Write("A.cfg", RegisterFile(0xA));
+    const auto check = [&](auto& radios, auto& combos, const char* listed) {
+        for (std::size_t k = 0; k < combos.size(); ++k) {
+            combos[k]->Items()->Add(listed);
+            combos[k]->SetItemIndex(0);
+            radios[k]->SetCaption(combos[k]->Text());
+        }
+        for (std::size_t k = 0; k < combos.size(); ++k) {
+            SCOPED_TRACE(combos[k]->Name());
+            // Another row chosen, so that this row offers its list.
+            ASSERT_TRUE(ui::ClickAt(radios[(k + 1) % combos.size()], 6, 10));
+            ASSERT_TRUE(combos[k]->Visible());
+            EXPECT_FALSE(ui::Type(combos[k], "DRY.FzzX71"));
+            EXPECT_EQ(combos[k]->Text(), listed);
+            TakeWrites();
+            ASSERT_TRUE(ui::ClickAt(radios[k], 6, 10));
+            EXPECT_EQ(radios[k]->Caption(), listed);
+            EXPECT_EQ(TakeWrites(), (Frames{Muted(kDev1), Reg00(kDev1, 0xA), Unmuted(kDev1)}));
+        }
+    };
+    check(panel->EQSelectRadioButton, panel->EQSelectComboBox, "A.EQ71");
+    check(panel->EffectsLoadRadioButton, panel->EffectsLoadComboBox, "A.FX71");
+    EXPECT_TRUE(Texts().empty()) << Texts().front();
 }
 
 // ------------------------------------------------------------- demo files

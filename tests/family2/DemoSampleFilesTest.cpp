@@ -17,8 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "ZOPPageFixture.h"
+#include "app/AppFixture.h"
 #include "family2/DemoActionsFixture.h"
 #include "family2/DemoFiles.h"
+#include "family2/GainNodeTable.h"
+#include "family2/ZOPPageDiagram.h"
 #include "platform/system/Files.h"
 #include "regmap/ConfigData7100.h"
 #include "regmap/RegisterTable.h"
@@ -459,5 +463,41 @@ TEST(DemoSampleFiles, EveryFilterFileLoadsIntoTheRegistersItsRecordsName) {
                 EXPECT_EQ(Snapshot(map), expected);
             }
         }
+    }
+}
+
+// ------------------------------------------------------------ the demo's path
+
+namespace {
+
+class DemoSampleStart : public qvn::test::AppFixture {};
+
+// The base's one plain path, inputs A and B to the front outputs U and V.
+const std::set<std::string> kPathButtons = {
+    "A2aButton", "B2bButton",    "atodButton",   "btoeButton", "etoaaButton", "RD1bypassButton",
+    "RD2bypassButton", "BT1touButton", "BT2tovButton", "u2iButton", "v2kButton", "jtooButton",
+    "ltopButton", "o2sButton", "p2tButton", "z2UButton", "y2VButton"};
+
+}  // namespace
+
+TEST_F(DemoSampleStart, AfterStartThePathsNodesAreGreenOnBothPagesOfBothChipsAndTheOthersRed) {
+    scratch.CopyFrom(qvn::test::SampleDataDir());
+    qvn::testing::ChooseNextFile((scratch.Path() / "QV_7100x2.dat").string());
+    ASSERT_EQ(qvn::app::RunEntry(false), -1);
+    ASSERT_TRUE(Messages().empty());
+    QV_MAIN->Show();
+    for (int position : {0, 1}) {
+        SCOPED_TRACE(position);
+        // The pages as the user first sees them: Detail GUI redraws both.
+        ASSERT_TRUE(qvn::testing::Click(DetailGUIButton[position]));
+        ASSERT_TRUE(ZOPPage1[position]->Visible());
+        std::set<std::string> green;
+        for (int row = 0; row < qvn::family2::kGainNodeCount; ++row) {
+            const auto& r = qvn::family2::kGainNodeTable[std::size_t(row)];
+            const TColor shown = qvn::test::GlyphColour(qvn::test::PageOf(r.Page, position)->NodeButton(row));
+            if (shown == qvn::family2::kGlyphOne) green.insert(r.Button);
+            else EXPECT_EQ(shown, qvn::family2::kGlyphZero) << r.Button;
+        }
+        EXPECT_EQ(green, kPathButtons);
     }
 }

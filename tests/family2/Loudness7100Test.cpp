@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DeviceTable.h"
@@ -91,6 +92,33 @@ TEST_F(Loudness, ApplyConvertsTheDecimalEditThatLosesTheFocus) {
     const std::vector<Bytes> w = bench.Writes();
     ASSERT_EQ(w.size(), 4u);
     EXPECT_EQ(w[1], (Bytes{kChip1, 0xA4, 0x00, 0x40, 0x00, 0x00}));
+}
+
+// Words with low-order bits that single precision cannot hold: opening the
+// window, passing the focus through every edit and Apply send them as the
+// map holds them.
+TEST_F(Loudness, UntouchedWordsGoOutByteForByte) {
+    TConfigData7100Form* map = ConfigDataForms[0];
+    const Bytes lg = {0xA2, 0x01, 0x23, 0x45, 0x67}, g = {0xA4, 0xFE, 0xDC, 0xBA, 0x99};
+    const Bytes lo = {0xA3, 0x00, 0x00, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB};
+    const Bytes o = {0xA5, 0xFF, 0xFF, 0x80, 0x00, 0x00, 0x00, 0x00, 0x01};
+    for (const Bytes* r : {&lg, &g, &lo, &o}) map->StoreRegister((*r)[0], r->data());
+    Open(0, 1);
+    const std::pair<TEdit*, int> rows[] = {{window->LGEdit, TLoudness7100Form::LG},
+                                           {window->GEdit, TLoudness7100Form::G},
+                                           {window->LOEdit, TLoudness7100Form::LO},
+                                           {window->OEdit, TLoudness7100Form::O}};
+    for (const auto& [edit, row] : rows) {
+        ASSERT_TRUE(ui::Click(edit));
+        ASSERT_TRUE(ui::Click(window->ByteEdits[std::size_t(row)][0]));
+    }
+    ASSERT_TRUE(ui::Click(window->ApplyBitBtn));
+    std::vector<Bytes> expected;
+    for (const Bytes* r : {&lg, &g, &lo, &o}) {
+        expected.push_back({kChip1});
+        expected.back().insert(expected.back().end(), r->begin(), r->end());
+    }
+    EXPECT_EQ(bench.Writes(), expected);
 }
 
 struct WideCase {

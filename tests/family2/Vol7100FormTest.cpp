@@ -78,14 +78,24 @@ TEST(VolumeGains, TableRowsAndKeysWithoutRow) {
     for (const Case& c : cases) EXPECT_EQ(TVol7100Form::DbToGain(c.dB), c.word) << c.dB;
 }
 
-TEST(VolumeGains, ReadingAWordBackNeverRaisesTheLevel) {
+TEST(VolumeGains, AWordReadsBackByItsLevel) {
     struct Case {
         std::uint32_t word;
         int position;
     } cases[] = {
-        {0x00000000, 268}, {0x00000019, 268}, {0x0000001A, 268}, {0x0000001B, 268}, {0x0000001C, 267},
-        {0x007F0000, 49},  {0x00800000, 48},  {0x00800001, 48},  {0x01000000, 36},  {0x010E86CE, 36},
-        {0x07ECA9CD, 0},   {0x7FFFFFFF, 0},   {0xFF800000, 48},  // -1.0: its magnitude
+        // a row's own word: its row, also where single precision reads it
+        // a little louder (+6.0 dB and +23.5 dB among the fifteen)
+        {0x00800000, 48}, {0x01000000, 36}, {0x077B2E7F, 1}, {0x07ECA9CD, 0}, {0x0000001A, 268},
+        {0x0000001C, 267},
+        // zero, and words whose level lies below the bottom position
+        {0x00000000, 268}, {0x00000001, 268}, {0x00000019, 268},
+        // any other word: trunc(48 - 2 x dB)
+        {0x007F0000, 48}, {0x0078D6FB, 49}, {0x00800001, 47}, {0x010E86CE, 35}, {0x0000001B, 267},
+        // above the top row: the top
+        {0x07FFFFFF, 0},
+        // the top nibble is ignored; a negative word reads by its magnitude
+        {0x70800000, 48}, {0xF0800000, 48}, {0xFF800000, 48}, {0x0F800000, 48}, {0x7FFFFFFF, 268},
+        {0xF8000000, 0}, {0xFFFFFFFF, 268},
     };
     for (const Case& c : cases) EXPECT_EQ(qvn::family2::VolumePositionOfWord(c.word), c.position) << std::hex << c.word;
 }
@@ -218,14 +228,39 @@ TEST_F(VolumeWindow, ApplyWritesTheBytesThenTheBarRereadsThem) {
     EXPECT_EQ(Writes(), Join(Join({Frame(kDev1, 0xF3, 0x00400000)}, SlewFrames(kDev1, 0x00)),
                              {Frame(kDev1, 0xF3, 0x00400000)}));
 
-    // A value between two positions reads back to the quieter one; on that
-    // position it stays in the chip.
-    Drag(window->Ch2TrackBar, 49);
+    // -0.07 dB reads back to the bar's own position: the applied value
+    // stays in the chip.
+    Drag(window->Ch2TrackBar, 48);
     window->ByteEdits[1]->SetText("7f");
     bench.ClearWrites();
     Click(window->ApplyBitBtn);
-    EXPECT_EQ(window->Ch2TrackBar->Position(), 49);
+    EXPECT_EQ(window->Ch2TrackBar->Position(), 48);
     EXPECT_EQ(Writes(), Join({Frame(kDev1, 0xF3, 0x007F0000)}, SlewFrames(kDev1, 0x00)));
+    EXPECT_EQ(Map(0).EntryAddress(0xF3)[2], 0x7F);
+}
+
+TEST_F(VolumeWindow, TheTopNibbleRaisesNoLevel) {
+    // 1.0 with a top nibble set: the chip plays it at 0 dB.
+    for (std::uint8_t sub : {0xF2, 0xF3, 0xF4}) SetWord(0, sub, 0x00800000);
+    SetWord(1, 0xF2, 0x70800000);
+    SetWord(1, 0xF3, 0xFF800000);
+    SetWord(1, 0xF4, 0x00800000);
+    Drag(window->Ch1TrackBar, 60);
+    Drag(window->Ch2TrackBar, 60);
+    bench.ClearWrites();
+    window->SelectDevice(1, "2nd 7100 Page 2");
+    for (TTrackBar* bar : window->TrackBars) EXPECT_EQ(bar->Position(), 48);
+    // The two bars that moved write the 0 dB row.
+    EXPECT_EQ(Writes(), Join({Frame(kDev2, 0xF2, 0x00800000), Frame(kDev2, 0xF3, 0x00800000)},
+                             SlewFrames(kDev2, 0x00)));
+
+    // Typed as a fine adjust at the bar's own position it stays as typed.
+    const char* bytes[4] = {"70", "80", "00", "00"};
+    for (int i = 0; i < 4; ++i) window->ByteEdits[std::size_t(i)]->SetText(bytes[i]);
+    bench.ClearWrites();
+    Click(window->ApplyBitBtn);
+    EXPECT_EQ(window->Ch1TrackBar->Position(), 48);
+    EXPECT_EQ(Writes(), Join({Frame(kDev2, 0xF2, 0x70800000)}, SlewFrames(kDev2, 0x00)));
 }
 
 TEST_F(VolumeWindow, FineAdjustConvertsWithoutSending) {

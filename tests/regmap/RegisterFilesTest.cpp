@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "regmap/ConfigData7100.h"
+#include "regmap/RegisterFileStreams.h"
 #include "support/OddFiles.h"
+#include "support/SimBoard.h"
 #include "support/StatusCapture.h"
 #include "support/ScratchDir.h"
+#include "support/WriteFailures.h"
 
 namespace {
 
@@ -136,6 +141,83 @@ TEST(RegisterFileSave, WriteFailureAfterTheOpenIsReported) {
     TConfigData7100Form map(0x68);
     map.SaveRegisterFile("/dev/full");
     EXPECT_EQ(status.texts, (std::vector<std::string>{"Error: /dev/full"}));
+}
+
+// SAVE over a file that was there: when the new file cannot be written
+// whole, the old one stays byte for byte, and the failure is reported.
+TEST(RegisterFileSave, AFailedSaveKeepsTheOldFile) {
+    TConfigData7100Form old(0x68);
+    FillPattern(old, 1);
+    TConfigData7100Form map(0x68);
+    FillPattern(map, 2);
+    for (const auto& c : qvn::test::FailingWriteSteps()) {
+        SCOPED_TRACE(c.name);
+        qvn::test::ScratchDir dir;
+        old.SaveRegisterFile("page.cfg");
+        const std::string before = dir.Read("page.cfg");
+        ASSERT_EQ(before.size(), 9170u);
+        const auto entries = qvn::test::FolderEntries(dir.Path());
+        StatusCapture status;
+        qvn::test::FailingWrites fail(c.step);
+        map.SaveRegisterFile("page.cfg");
+        EXPECT_EQ(status.texts, (std::vector<std::string>{"Error: page.cfg"}));
+        EXPECT_EQ(dir.Read("page.cfg"), before);
+        EXPECT_EQ(qvn::test::FolderEntries(dir.Path()), entries);
+    }
+
+    qvn::test::ScratchDir dir;
+    qvn::test::FullDisk disk(dir);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    old.SaveRegisterFile("full/page.cfg");
+    const std::string before = dir.Read("full/page.cfg");
+    disk.Fill();
+    StatusCapture status;
+    map.SaveRegisterFile("full/page.cfg");
+    EXPECT_EQ(status.texts, (std::vector<std::string>{"Error: full/page.cfg"}));
+    EXPECT_EQ(dir.Read("full/page.cfg"), before);
+    EXPECT_EQ(qvn::test::FolderEntries(disk.Path()), (std::set<std::string>{"page.cfg", "filler"}));
+}
+
+// A register file holds one record per register at most; a file far longer
+// is refused as one that cannot be opened, before anything of it is read,
+// by every load of register and filter files.
+TEST(RegisterFileLoad, AFileLongerThanTheBoundIsRefusedUnread) {
+    qvn::test::ScratchDir dir;
+    qvn::test::SimBus bus;
+    bus.board.AddChip(0x68);
+    const std::string record = "Xf2 \n11 22 33 44 \n";
+    // Sparse files: the tail reads as zero bytes, which the reader drops.
+    const struct {
+        const char* name;
+        std::uintmax_t size;
+        bool loads;
+    } cases[] = {
+        {"bound.cfg", qvn::regmap::kMaxFileBytes, true},
+        {"over.cfg", qvn::regmap::kMaxFileBytes + 1, false},
+        {"huge.cfg", std::uintmax_t{100} << 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write(c.name, record);
+        std::filesystem::resize_file(dir.Path() / c.name, c.size);
+        TConfigData7100Form map(0x68);
+        const auto before = Snapshot(map);
+        StatusCapture status;
+        map.LoadRegisterFile(c.name);
+        map.LoadFilterFileNamed(1, 0, c.name);
+        if (c.loads) {
+            EXPECT_TRUE(status.texts.empty());
+            EXPECT_EQ(DataOf(map, 0xF2), (std::vector<std::uint8_t>{0x11, 0x22, 0x33, 0x44}));
+            continue;
+        }
+        bus.board.Clear();
+        map.LoadAndSend(c.name);
+        map.LoadAndBlockSend(c.name);
+        const std::string error = std::string("Error: ") + c.name;
+        EXPECT_EQ(status.texts, (std::vector<std::string>(4, error)));
+        EXPECT_EQ(Snapshot(map), before);
+        EXPECT_TRUE(bus.board.Transfers().empty());
+    }
 }
 
 namespace {

@@ -296,6 +296,86 @@ TEST_F(Transfers, BlockReadSpreadsOneReadOverTheEntries) {
     EXPECT_EQ(DataOf(map, 0xCA), (Bytes{0xA5, 0xA6, 0xA7, 0xA8}));
 }
 
+// Every read into the map, with the chip's answer: data byte k (from 1) of a
+// read that starts at register s is s + k, also across the registers of a
+// block read.
+TEST_F(Transfers, InBypassReadsLeaveTheMapAsItIsAndOnAChipStoreItsAnswer) {
+    struct Case {
+        const char* name;
+        std::function<bool(TConfigData7100Form&)> read;
+        // position and the data the chip's answer leaves there
+        std::vector<std::pair<int, Bytes>> answered;
+    };
+    const Bytes cb = {0xCB, 0xCC, 0xCD, 0xCE};
+    Bytes block34(20), block35(20), run35(20);
+    for (int k = 0; k < 20; ++k) {
+        block34[k] = std::uint8_t(0x35 + k);
+        block35[k] = std::uint8_t(0x35 + 20 + k);
+        run35[k] = std::uint8_t(0x36 + k);
+    }
+    const Case cases[] = {
+        {"one register", [](TConfigData7100Form& m) { return m.ReadRegister(0xF2); }, {{0xF2, {0xF3, 0xF4, 0xF5, 0xF6}}}},
+        {"the crossed pair", [](TConfigData7100Form& m) { return m.ReadRegister(0xCA); }, {{0xCB, cb}}},
+        {"one at a time", [](TConfigData7100Form& m) { return m.ReadRegisterRange(0x34, 0x36); },
+         {{0x34, block34}, {0x35, run35}}},
+        {"one block", [](TConfigData7100Form& m) { return m.BlockReadRegisters(0x34, 0x36); },
+         {{0x34, block34}, {0x35, block35}}},
+        {"a block over the crossed pair", [](TConfigData7100Form& m) { return m.BlockReadRegisters(0xCA, 0xCB); },
+         {{0xCB, cb}}},
+        {"the status register", [](TConfigData7100Form& m) { return m.ReadRegister(0xFF); }, {{0xFF, {0x00}}}},
+    };
+    for (int p = 0; p < 0xFF; ++p)
+        chip.override_for[std::uint8_t(p)] = [p](int index) { return std::uint8_t(p + index); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TConfigData7100Form m(kChip);
+        for (int p = 0; p < 256; ++p)
+            for (int k = 1; k < TConfigData7100Form::SizeAt(p); ++k) m.EntryAt(p)[k] = std::uint8_t(0x80 ^ p ^ k);
+        std::vector<Bytes> before;
+        for (int p = 0; p < 256; ++p) before.push_back(DataOf(m, p));
+
+        TI2CBusMaster::SetBypass(true);
+        const bool readInBypass = c.read(m);
+        TI2CBusMaster::SetBypass(false);
+        EXPECT_FALSE(readInBypass);
+        for (int p = 0; p < 256; ++p) ASSERT_EQ(DataOf(m, p), before[std::size_t(p)]) << p;
+
+        Clear();
+        EXPECT_TRUE(c.read(m));
+        std::vector<Bytes> after = before;
+        for (const auto& [position, data] : c.answered) after[std::size_t(position)] = data;
+        for (int p = 0; p < 256; ++p) EXPECT_EQ(DataOf(m, p), after[std::size_t(p)]) << p;
+    }
+}
+
+// A chip that answers zeros still writes zeros into the map.
+TEST_F(Transfers, AChipThatAnswersZerosWritesZeros) {
+    Set(0xF2, {1, 2, 3, 4});
+    Set(0x34, Bytes(20, 0x77));
+    EXPECT_TRUE(map.ReadRegister(0xF2));
+    EXPECT_TRUE(map.BlockReadRegisters(0x34, 0x35));
+    EXPECT_EQ(DataOf(map, 0xF2), Bytes(4, 0));
+    EXPECT_EQ(DataOf(map, 0x34), Bytes(20, 0));
+}
+
+// In bypass the map's status byte is no chip's: a busy bit left in it does
+// not keep the busy wait polling.
+TEST_F(Transfers, InBypassTheBusyWaitEndsAfterOnePoll) {
+    qvn::test::FakeClock& clock = bus.board.Clock();
+    TI2CBusMaster::SetBypass(true);
+    double elapsed[2];
+    for (int busy = 0; busy < 2; ++busy) {
+        Set(0xFF, {std::uint8_t(busy)});
+        const double start = clock.NowUs();
+        map.WaitWhileBusy();
+        elapsed[busy] = clock.NowUs() - start;
+        EXPECT_EQ(DataOf(map, 0xFF), Bytes{std::uint8_t(busy)});
+    }
+    TI2CBusMaster::SetBypass(false);
+    EXPECT_GT(elapsed[0], 0.0);
+    EXPECT_NEAR(elapsed[1], elapsed[0], 1.0);
+}
+
 TEST_F(Transfers, BlockWriteJoinsTheEntries) {
     for (int p = 0; p < 256; ++p)
         for (int i = 1; i < TConfigData7100Form::SizeAt(p); ++i) map.EntryAt(p)[i] = static_cast<std::uint8_t>(p);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drivers/HexConverts.h"
 #include "platform/components/Conversions.h"
 #include "platform/components/Testing.h"
 #include "windowkit/CoefficientRow.h"
@@ -152,26 +153,59 @@ TEST(CoefficientRow, ExactTextRoundTripsEveryWordTheSinglePrecisionTextLoses) {
     for (std::uint32_t w : words) {
         std::uint8_t image[5] = {0, std::uint8_t(w >> 24), std::uint8_t(w >> 16), std::uint8_t(w >> 8), std::uint8_t(w)};
         std::uint8_t back[5] = {};
-        TCoefficientRow::EncodeWord(TCoefficientRow::WordText(image, 4, true), back, 4);
+        TCoefficientRow::EncodeWord(TCoefficientRow::WordText(image, 4), back, 4);
         const std::uint32_t got = (std::uint32_t(back[1]) << 24 | back[2] << 16 | back[3] << 8 | back[4]) & 0x0FFFFFFF;
         ASSERT_EQ(got, w) << std::hex << w;
-        TCoefficientRow::EncodeWord(TCoefficientRow::WordText(image, 4, false), back, 4);
+        char single[THexConvertForm::kCoefficientTextSize];
+        THexConvertForm::CoefficientText(image, single);
+        TCoefficientRow::EncodeWord(single, back, 4);
         singleLost += ((std::uint32_t(back[1]) << 24 | back[2] << 16 | back[3] << 8 | back[4]) & 0x0FFFFFFF) != w;
     }
     EXPECT_GT(singleLost, 0) << "the single-precision text is the lossy one";
 }
 
-TEST(CoefficientRow, SinglePrecisionTextWhereAWindowAsksForIt) {
+// Whatever a window's row is made of, a word shown in it comes back byte for
+// byte when the user only passes the focus through its edits: the decimal
+// text is never a rounded copy of the word.
+TEST(CoefficientRow, NoRowChangesAWordTheUserLeavesUntouched) {
     qvn::testing::ResetSeams();
-    TCoefficientRowOptions o;
-    o.ExactText = false;
-    RowHost host(o);
-    host.SetBytes({"01", "00", "00", "01"});
-    host.row->BytesToDecimal();
-    EXPECT_EQ(host.c.Decimal->Text(), "2.00000000000000000000000");
-    host.SetBytes({"07", "ff", "ff", "ff"});
-    host.row->BytesToDecimal();
-    EXPECT_EQ(host.c.Decimal->Text(), "16.00000000000000000000000");
+    const struct {
+        const char* name;
+        int bytes;
+        bool onChange, canonical, strict;
+    } rows[] = {
+        {"as typed (fine adjust, loudness LG and G)", 4, false, false, false},
+        {"eight bytes (loudness LO and O)", 8, false, false, false},
+        {"canonical (dither)", 4, false, true, false},
+        {"strict and canonical (DRC alphas)", 4, false, true, true},
+        {"on change (gain editor)", 4, true, false, false},
+    };
+    const std::vector<std::vector<std::string>> words4 = {
+        {"01", "23", "45", "67"}, {"07", "ff", "ff", "ff"}, {"f8", "00", "00", "01"}, {"00", "00", "00", "01"}};
+    const std::vector<std::vector<std::string>> words8 = {
+        {"00", "00", "01", "23", "45", "67", "89", "ab"},
+        {"00", "00", "7f", "ff", "ff", "ff", "ff", "ff"},
+        {"ff", "ff", "80", "00", "00", "00", "00", "01"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TCoefficientRowOptions o;
+        o.ByteCount = r.bytes;
+        o.ConvertOnChange = r.onChange;
+        o.CanonicalAfterHex = r.canonical;
+        o.Strict = r.strict;
+        RowHost host(o);
+        for (const auto& word : r.bytes == 8 ? words8 : words4) {
+            host.SetBytes(word);
+            const std::string shown = host.Bytes();
+            SCOPED_TRACE(shown);
+            host.row->BytesToDecimal();
+            ASSERT_EQ(host.Bytes(), shown);
+            ASSERT_TRUE(qvn::testing::Click(host.c.Decimal));
+            for (int i = 0; i <= r.bytes; ++i) ASSERT_TRUE(qvn::testing::PressKey(&host, qvn::testing::Key::Tab));
+            ASSERT_TRUE(qvn::testing::Click(host.Elsewhere));
+            EXPECT_EQ(host.Bytes(), shown);
+        }
+    }
 }
 
 TEST(CoefficientRow, WhatEachOptionConvertsAfterBytesToDecimal) {

@@ -229,6 +229,81 @@ TEST_F(Controls, EditOnChangeForTypingAndCodeButNotForTheSameText) {
     EXPECT_EQ(log, (std::vector<std::string>{"1.0", "2", "25"}));
 }
 
+// ------------------------------------------ long texts in narrow fields
+// A number too long for its field, set from code, is shown from its sign
+// and integer part, whichever way the code puts it there, also in a field
+// the user cannot scroll (disabled).
+const std::string kLongNumber = "-138.47379207611083984375";
+
+struct ShownTextCase {
+    const char* name;
+    bool combo;
+    bool disabled;
+    void (*set)(TWinControl* control, const std::string& text);
+};
+
+class LongTextFromCode : public Controls, public ::testing::WithParamInterface<ShownTextCase> {};
+
+TEST_P(LongTextFromCode, IsShownFromItsFirstCharacter) {
+    const ShownTextCase& c = GetParam();
+    TWinControl* field = c.combo ? static_cast<TWinControl*>(new TComboBox(form.get())) : new TEdit(form.get());
+    field->SetBounds(10, 10, 70, 21);
+    field->SetEnabled(!c.disabled);
+    c.set(field, "0.0");
+    c.set(field, kLongNumber);
+    EXPECT_EQ(t::CursorPosition(field), 0);
+    EXPECT_EQ(t::FirstShownCharacter(field), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LongTextFromCode,
+    ::testing::Values(
+        ShownTextCase{"Edit", false, false, [](TWinControl* f, const std::string& s) { static_cast<TEdit*>(f)->SetText(s); }},
+        ShownTextCase{"DisabledEdit", false, true,
+                      [](TWinControl* f, const std::string& s) { static_cast<TEdit*>(f)->SetText(s); }},
+        ShownTextCase{"EditSelectedWhole", false, false,
+                      [](TWinControl* f, const std::string& s) {
+                          static_cast<TEdit*>(f)->SetText(s);
+                          static_cast<TEdit*>(f)->SelectAll();
+                      }},
+        ShownTextCase{"ComboText", true, false,
+                      [](TWinControl* f, const std::string& s) { static_cast<TComboBox*>(f)->SetText(s); }},
+        ShownTextCase{"DisabledComboText", true, true,
+                      [](TWinControl* f, const std::string& s) { static_cast<TComboBox*>(f)->SetText(s); }},
+        ShownTextCase{"ComboItem", true, false,
+                      [](TWinControl* f, const std::string& s) {
+                          auto* combo = static_cast<TComboBox*>(f);
+                          combo->Items()->Add(s);
+                          combo->SetItemIndex(combo->Items()->IndexOf(s));
+                      }},
+        ShownTextCase{"ComboItemsReplaced", true, false,
+                      [](TWinControl* f, const std::string& s) {
+                          auto* combo = static_cast<TComboBox*>(f);
+                          combo->SetText(s);
+                          combo->Items()->Add("FLAT.EQ710X");
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Controls, TypingInALongTextIsTheUsersOwn) {
+    auto* edit = new TEdit(form.get());
+    edit->SetBounds(10, 10, 70, 21);
+    edit->SetText(kLongNumber);
+    // Clicked into at its end, the user types on at the cursor and sees
+    // what he types.
+    ASSERT_TRUE(t::Type(edit, "99", false));
+    EXPECT_EQ(edit->Text(), kLongNumber + "99");
+    EXPECT_EQ(t::CursorPosition(edit), int(kLongNumber.size()) + 2);
+    EXPECT_GT(t::FirstShownCharacter(edit), 0);
+    // Code that puts the same text back leaves his cursor where it was.
+    edit->SetText(kLongNumber + "99");
+    EXPECT_EQ(t::CursorPosition(edit), int(kLongNumber.size()) + 2);
+    // A whole text selected from code is replaced by what he types.
+    edit->SelectAll();
+    EXPECT_EQ(edit->SelText(), kLongNumber + "99");
+    ASSERT_TRUE(t::Type(edit, "7", false));
+    EXPECT_EQ(edit->Text(), "7");
+}
+
 TEST_F(Controls, EditOnExitRunsBeforeTheClickedButtonsOnClick) {
     auto* edit = new TEdit(form.get());
     auto* apply = new TButton(form.get());
