@@ -38,15 +38,16 @@ void TDither7100Form::BuildLayout() {
         const std::string n = kRowNames[i];
         const std::string k = std::to_string(i + 1);
         AddLabel(box, n + "Label", kRowLabels[i], 8, top - 14);
-        DecimalEdits[std::size_t(i)] = Edit(box, n + "Edit", 8, top, 130, "0.0", kPlainText);
-        FltBitBtns[std::size_t(i)] = NamedButton(box, n + "FltBitBtn", {142, top, 45, 23}, "Enter", kPlainText);
+        // Wide enough for a whole decimal text ("-16.00000000000000000000000").
+        DecimalEdits[std::size_t(i)] = Edit(box, n + "Edit", 8, top, 170, "0.0", kPlainText);
+        FltBitBtns[std::size_t(i)] = NamedButton(box, n + "FltBitBtn", {182, top, 36, 23}, "Enter", kPlainText);
         for (int b = 0; b < 4; ++b) {
             const std::string byte = "Byte" + std::to_string(b + 1);
-            AddLabel(box, byte + "Label" + k, byte, 196 + 36 * b, top - 14);
+            AddLabel(box, byte + "Label" + k, byte, 226 + 32 * b, top - 14);
             ByteEdits[std::size_t(i)][std::size_t(b)] =
-                Edit(box, byte + "Edit" + k, 196 + 36 * b, top, 30, "00", kPlainText);
+                Edit(box, byte + "Edit" + k, 226 + 32 * b, top, 28, "00", kPlainText);
         }
-        HexBitBtns[std::size_t(i)] = NamedButton(box, n + "HexBitBtn", {342, top, 45, 23}, "Enter", kPlainText);
+        HexBitBtns[std::size_t(i)] = NamedButton(box, n + "HexBitBtn", {354, top, 36, 23}, "Enter", kPlainText);
     }
 
     TGroupBox* seeds = GroupBox(this, "SeedGroupBox", {8, 300, 130, 120}, "DITHER SEEDS", kBoxTitle);

@@ -21,13 +21,13 @@ TPanel* RowPanel(TWinControl* parent, const char* name, int top, int height) {
     TPanel* panel = new TPanel(parent);
     panel->SetName(name);
     panel->SetCaption("");
-    panel->SetBounds(24, top, 229, height);
+    panel->SetBounds(6, top, 247, height);
     panel->SetBevelOuter(bvLowered);
     return panel;
 }
 
 TBitBtn* EnterButton(TWinControl* parent, const char* name, int top) {
-    return NamedButton(parent, name, SmallButtonAt(180, top), "Enter", kPlainText);
+    return NamedButton(parent, name, {206, top, 38, 23}, "Enter", kPlainText);
 }
 
 }  // namespace
@@ -55,11 +55,13 @@ void TGainForm::BuildLayout() {
     GainValueGroupBox = GroupBox(this, "GainValueGroupBox", {8, 54, 259, 140}, "Gain Value", kMaroonBold);
     Image3 = new TImage(GainValueGroupBox);
     Image3->SetName("Image3");
-    Image3->SetBounds(6, 20, 12, 12);
+    // Beside the caption, so that the rows below have the group's width.
+    Image3->SetBounds(241, 2, 12, 12);
 
     FloatPanel = RowPanel(GainValueGroupBox, "FloatPanel", 16, 31);
     FloatLabel = PlainLabel(FloatPanel, "FloatLabel", "Float", 6, 9);
-    FloatEdit = Edit(FloatPanel, "FloatEdit", 34, 5, 142, "0.0", kBlackBold);
+    // Wide enough for the longest gain text, "-16.00000000000000000000000".
+    FloatEdit = Edit(FloatPanel, "FloatEdit", 32, 5, 172, "0.0", kBlackBold);
     FloatEnterBitBtn = EnterButton(FloatPanel, "FloatEnterBitBtn", 4);
 
     HexPanel = RowPanel(GainValueGroupBox, "HexPanel", 50, 47);
@@ -74,7 +76,7 @@ void TGainForm::BuildLayout() {
 
     dBPanel = RowPanel(GainValueGroupBox, "dBPanel", 101, 31);
     DBLabel = PlainLabel(dBPanel, "DBLabel", "dB", 6, 9);
-    dBEdit = Edit(dBPanel, "dBEdit", 34, 5, 142, "0.0", kBlackBold);
+    dBEdit = Edit(dBPanel, "dBEdit", 32, 5, 172, "0.0", kBlackBold);
     dBEdit->SetEnabled(false);
     dBBitBtn = EnterButton(dBPanel, "dBBitBtn", 4);
     dBBitBtn->SetEnabled(false);

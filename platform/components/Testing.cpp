@@ -319,6 +319,17 @@ int FirstShownCharacter(TWinControl* control) {
     return e->cursorPositionAt(QPoint(contents.left() + e->textMargins().left() + 2, contents.center().y()));
 }
 
+int LastShownCharacter(TWinControl* control) {
+    QLineEdit* e = LineEditOf(control);
+    if (!e) return -1;
+    (void)control->QtWidget()->grab();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    // A character counts as shown when its right half is inside the edge.
+    return e->cursorPositionAt(QPoint(contents.right() - e->textMargins().right() - 2, contents.center().y()));
+}
+
 int CursorPosition(TWinControl* control) {
     QLineEdit* e = LineEditOf(control);
     return e ? e->cursorPosition() : -1;

@@ -119,6 +119,9 @@ int TitleTextWidth(const std::string& caption);
 // the position in its text of the first character shown at its left edge
 // (0: the text is shown from its start).
 int FirstShownCharacter(TWinControl* control);
+// Likewise the position just after the last character shown at its right
+// edge (the text's length: the text is shown to its end).
+int LastShownCharacter(TWinControl* control);
 // The position of an edit's text cursor.
 int CursorPosition(TWinControl* control);
 

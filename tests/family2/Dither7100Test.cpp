@@ -176,6 +176,22 @@ TEST_F(DitherWindow, SeedsAndGainsComeBackOnOpeningAndAreSentAgain) {
     EXPECT_EQ(Sent(), frames);
 }
 
+// A stored word comes back as its whole decimal text, sign first, in every
+// row: the field is wide enough for the longest ("-16.000...").
+TEST_F(DitherWindow, ReopenedRowsShowTheirWholeDecimalTexts) {
+    SetData(0xC6, {0xF8, 0x00, 0x00, 0x00, 0xFF, 0x40, 0x00, 0x00});
+    SetData(0x7F, {0x00, 0x80, 0x00, 0x00});
+    SetData(0x80, {0x07, 0xFF, 0xFF, 0xFF});
+    SetData(0x81, {0xFF, 0xFF, 0xFF, 0xFF});
+    form->SelectDevice(kPosition, "2nd 7100 Page 2");
+    EXPECT_EQ(form->DecimalEdits[0]->Text(), "-16.00000000000000000000000");
+    for (TEdit* field : form->DecimalEdits) {
+        SCOPED_TRACE(field->Name() + " " + field->Text());
+        EXPECT_EQ(qvn::testing::FirstShownCharacter(field), 0);
+        EXPECT_EQ(qvn::testing::LastShownCharacter(field), int(field->Text().size()));
+    }
+}
+
 TEST_F(DitherWindow, ByteEditsWinOverTheDecimalTextOnApply) {
     ASSERT_TRUE(qvn::testing::Type(form->DecimalEdits[2], "0.5"));
     ASSERT_TRUE(qvn::testing::Type(form->DecimalEdits[0], "0.25"));

@@ -204,6 +204,26 @@ TEST_F(GainEditor, OpeningShowsTheRegistersWordAndOkWritesItBack) {
     }
 }
 
+// Reopened on a node, the decimal and dB fields show their whole texts,
+// sign and integer part first, the longest ones included.
+TEST_F(GainEditor, OpeningShowsTheWholeDecimalAndDbTexts) {
+    const Bytes words[] = {{0x00, 0x80, 0x00, 0x00},   // 1.0
+                           {0xFF, 0x40, 0x00, 0x00},   // -1.5
+                           {0xF8, 0x00, 0x00, 0x00},   // -16, the longest decimal text
+                           {0x00, 0x00, 0x00, 0x01}};  // -138.47 dB, the longest dB text
+    const int row = RowOf("r", "s & t");
+    for (const Bytes& word : words) {
+        SetWord(row, word);
+        editor->OpenNode(row);
+        for (TEdit* field : {editor->FloatEdit, editor->dBEdit}) {
+            SCOPED_TRACE(field->Name() + " " + field->Text());
+            EXPECT_EQ(qvn::testing::FirstShownCharacter(field), 0);
+            EXPECT_EQ(qvn::testing::LastShownCharacter(field), int(field->Text().size()));
+        }
+    }
+    EXPECT_EQ(editor->dBEdit->Text().substr(0, 8), "-138.473");
+}
+
 TEST_F(GainEditor, SetGainKeepsEnoughDigitsForTheWordToComeBack) {
     const struct {
         double gain;

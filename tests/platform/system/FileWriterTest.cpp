@@ -130,6 +130,11 @@ TEST(FileWriter, ReplacesTheFileALinkNamesAndKeepsItsPermissions) {
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "dangling.cfg"));
     EXPECT_EQ(dir.Read("real/made.cfg"), "made");
 
+    // A file its owner may not write is not replaced either (root may).
+    dir.Write("read-only.cfg", kOld);
+    ::chmod((dir.Path() / "read-only.cfg").c_str(), 0444);
+    EXPECT_EQ(qvn::sys::WriteWholeFile("read-only.cfg", "new"), ::geteuid() == 0);
+
     // A new file gets the permissions every new file gets here.
     const mode_t mask = ::umask(022);
     ::umask(mask);
