@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The writer puts the fonts out in the order of a hash table: a fixed
     // seed keeps that order, and so the file, the same from run to run.
-    qputenv("QT_HASH_SEED", "0");
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     if (argc > 3) {
         std::fputs("usage: qvn-manual [SOURCE.md [OUTPUT.PDF]]\n", stderr);

@@ -53,6 +53,7 @@ TEST_F(SampleFolder, HelpOpensTheManualOfTheSampleFolder) {
     scratch.CopyFrom(SampleDataDir());
     qvn::testing::ChooseNextFile((scratch.Path() / "QV_MAIN.dat").string());
     ASSERT_EQ(qvn::app::RunEntry(false), -1);
+    QV_MAIN->Show();
     std::vector<std::string> opened;
     auto old = qvn::sys::SetDocumentOpener([&](const std::string& path) {
         opened.push_back(path);
