@@ -134,12 +134,18 @@ bool FileWriter::Open(const std::string& name, WriteOptions options) {
         inPlace_ = fd_ >= 0;
         return fd_ >= 0;
     }
+    // A file its owner may not write stays as it is, as it would if it were
+    // written in place.
+    if (exists && ::access(target_.c_str(), W_OK) != 0) return false;
     fd_ = CreateTemp(target_, options.privateFile ? 0600 : 0666, temp_);
     if (fd_ < 0) return false;
-    if (options.privateFile)
-        ::fchmod(fd_, 0600);
-    else if (exists)
-        ::fchmod(fd_, st.st_mode & 07777);
+    if (exists) {
+        // The file's owner where this user may keep it; the permissions as
+        // they were (set after, as a change of owner clears set-id bits).
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) ::fchown(fd_, st.st_uid, st.st_gid);
+        if (!options.privateFile) ::fchmod(fd_, st.st_mode & 07777);
+    }
+    if (options.privateFile) ::fchmod(fd_, 0600);
     return true;
 }
 

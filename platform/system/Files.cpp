@@ -59,12 +59,14 @@ bool MatchFrom(const std::string& p, std::size_t pi, const std::string& n, std::
     // Iterative star matching with one back-tracking point: linear in practice.
     std::size_t starP = std::string::npos, starN = 0;
     while (ni < n.size()) {
-        if (pi < p.size() && (p[pi] == '?' || Lower(p[pi]) == Lower(n[ni]))) {
-            ++pi;
-            ++ni;
-        } else if (pi < p.size() && p[pi] == '*') {
+        // The star first: a star in the name must not take the pattern's as
+        // a character of its own.
+        if (pi < p.size() && p[pi] == '*') {
             starP = pi++;
             starN = ni;
+        } else if (pi < p.size() && (p[pi] == '?' || Lower(p[pi]) == Lower(n[ni]))) {
+            ++pi;
+            ++ni;
         } else if (starP != std::string::npos) {
             pi = starP + 1;
             ni = ++starN;

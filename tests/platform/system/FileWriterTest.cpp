@@ -3,10 +3,11 @@
 // permissions kept, and what is no regular file is written in place.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -130,6 +131,11 @@ TEST(FileWriter, ReplacesTheFileALinkNamesAndKeepsItsPermissions) {
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "dangling.cfg"));
     EXPECT_EQ(dir.Read("real/made.cfg"), "made");
 
+    // A file its owner may not write is not replaced either (root may).
+    dir.Write("read-only.cfg", kOld);
+    ::chmod((dir.Path() / "read-only.cfg").c_str(), 0444);
+    EXPECT_EQ(qvn::sys::WriteWholeFile("read-only.cfg", "new"), ::geteuid() == 0);
+
     // A new file gets the permissions every new file gets here.
     const mode_t mask = ::umask(022);
     ::umask(mask);
@@ -224,4 +230,31 @@ TEST(AppendWriter, WritesAsItGoesAndReportsAFailedWrite) {
     ASSERT_TRUE(full.Open("full/log.txt"));
     full.Write("lost\r\n");
     EXPECT_FALSE(full.Flush());
+}
+
+// Every file the tool writes goes through the writer above: no other source
+// of the tool opens a file for writing, so none can truncate a file first.
+TEST(FileWriter, IsTheOnlyWayTheToolWritesAFile) {
+    const fs::path root = qvn::test::SampleDataDir().parent_path();
+    // A descriptor opened for reading (O_RDONLY) may become a FILE; one for
+    // writing is caught where it is opened.
+    const char* const writes[] = {"ofstream", "fopen(", "O_WRONLY", "O_RDWR", "QSaveFile", "QIODevice::WriteOnly",
+                                  "QIODevice::ReadWrite", "QIODevice::Append", "::rename(", "::creat("};
+    std::vector<std::string> found;
+    int sources = 0;
+    for (const char* folder : {"app", "bus", "drivers", "regmap", "family1", "family2", "forms", "platform",
+                               "windowkit", "tools"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const fs::path& p = entry.path();
+            if (p.extension() != ".cpp" && p.extension() != ".h") continue;
+            if (p.parent_path().filename() == "system" && p.stem() == "FileWriter") continue;
+            ++sources;
+            std::ifstream in(p);
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            for (const char* w : writes)
+                if (text.find(w) != std::string::npos) found.push_back(fs::relative(p, root).string() + ": " + w);
+        }
+    }
+    EXPECT_GT(sources, 100);
+    EXPECT_EQ(found, std::vector<std::string>{});
 }

@@ -40,6 +40,15 @@ TEST(WildcardMatch, TableOfPatterns) {
         {"", "a", false},
         {"abc", "ABC", true},
         {"abc", "abcd", false},
+        // A star in the name is a character like any other; the pattern's
+        // star stays a wildcard when it meets one.
+        {"*", "*x", true},
+        {"*.EQ", "*x.EQ", true},
+        {"*x", "**x", true},
+        {"a*", "a*b", true},
+        {"a*c", "a*bc", true},
+        {"?", "*", true},
+        {"a*", "b*", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " ~ " + c.name);
