@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Shared set-up of ./qvn and ./test: install the Debian packages that are
-# missing, then configure and build in build/ (or $QVN_BUILD_DIR).
+# missing, then configure and build in build/ (or $QVN_BUILD_DIR): the
+# targets of the array QVN_TARGETS when the caller sets it (./qvn: the tool
+# alone), otherwise everything (./test).
 set -euo pipefail
 QVN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QVN_BUILD_DIR="${QVN_BUILD_DIR:-$QVN_ROOT/build}"
@@ -28,11 +30,13 @@ qvn_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# qvn_build [TARGET...]: configures, then builds the targets named, or all.
 qvn_build() {
-  local extra=()
+  local extra=() targets=()
   [ -n "${QVN_SANITIZE:-}" ] && extra+=("-DQVN_SANITIZE=ON")
+  [ $# -gt 0 ] && targets=(--target "$@")
   cmake -S "$QVN_ROOT" -B "$QVN_BUILD_DIR" -G Ninja "${extra[@]}" >/dev/null
-  cmake --build "$QVN_BUILD_DIR" -j"$(nproc)"
+  cmake --build "$QVN_BUILD_DIR" -j"$(nproc)" "${targets[@]}"
 }
 
 # The fuzz targets only (target qvn_fuzz), built by clang with libFuzzer,
@@ -45,4 +49,4 @@ qvn_build_fuzz() {
 }
 
 qvn_install_missing
-qvn_build
+qvn_build ${QVN_TARGETS[@]+"${QVN_TARGETS[@]}"}

@@ -6,6 +6,7 @@
 
 #include "AppFixture.h"
 #include "drivers/ZVA7100.h"
+#include "platform/system/Desktop.h"
 #include "regmap/ConfigData7100.h"
 
 namespace qvn::test {
@@ -44,6 +45,27 @@ TEST_F(SampleFolder, TwoSecondFamilyChipsStartInBypassWithoutAMessage) {
                                                           0x00, 0x00, 0x01, 0xff, 0x00, 0xfd, 0x28, 0x1b,
                                                           0xff, 0x82, 0xcf, 0xe6}));
     EXPECT_EQ(DataOf(1, 0xFA), (std::vector<std::uint8_t>{0x01, 0xE0, 0x00, 0x00, 0x01, 0xE0, 0x00, 0x00, 0, 0, 0, 0}));
+}
+
+// Help in the sample folder opens the folder's own manual, with no error
+// dialog: the file is where Help looks for it.
+TEST_F(SampleFolder, HelpOpensTheManualOfTheSampleFolder) {
+    scratch.CopyFrom(SampleDataDir());
+    qvn::testing::ChooseNextFile((scratch.Path() / "QV_MAIN.dat").string());
+    ASSERT_EQ(qvn::app::RunEntry(false), -1);
+    QV_MAIN->Show();
+    std::vector<std::string> opened;
+    auto old = qvn::sys::SetDocumentOpener([&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
+    const std::size_t modals = qvn::testing::ShownModals().size();
+    ASSERT_TRUE(qvn::testing::Click(QV_MAIN->HelpButton));
+    qvn::sys::SetDocumentOpener(old);
+    EXPECT_EQ(qvn::testing::ShownModals().size(), modals);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(opened[0]), std::filesystem::canonical(scratch.Path()) / "QVN OI.PDF");
+    EXPECT_EQ(scratch.Read("QVN OI.PDF").rfind("%PDF-", 0), 0u);
 }
 
 }  // namespace
