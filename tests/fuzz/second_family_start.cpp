@@ -108,7 +108,9 @@ void CheckChipsAgreeWithMaps(const std::vector<Frame>& frames, const std::vector
     }
     for (int k = 0; k < DeviceCount; ++k) {
         const TConfigData7100Form* map = ConfigDataForms[k];
-        if (!map) continue;
+        // Two positions at one address are one chip on the bus, which holds
+        // what the later map sent; the file alone is wrong there.
+        if (!map || std::count(chips.begin(), chips.end(), chips[k]) > 1) continue;
         for (const auto& [position, bytes] : ChipContent(writes, map->DeviceAddress(), *map)) {
             if (ChipOwned(position)) continue;
             const TRegisterEntry* e = map->EntryAt(position);
