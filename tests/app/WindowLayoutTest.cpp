@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "family2/DebugFormUnit.h"
 #include "platform/components/Testing.h"
 
 namespace qvn::test {
@@ -48,6 +49,18 @@ const AllowedOverlap kAllowed[] = {
     {"TSA10Form", "TImage", "*", "the bars stand on the picture that fills the view"},
     {"TSA_LR_Form", "TImage", "*", "the bars stand on the picture that fills the view"},
     {"TSA_VUForm", "TImage", "*", "the bars stand on the picture that fills the view"},
+};
+
+// What may hang out of its parent because the window is sized so on purpose.
+struct AllowedCut {
+    const char* Window;
+    const char* Control;
+    const char* Reason;
+};
+
+const AllowedCut kAllowedCuts[] = {
+    {"TQV_MAIN", "TPanel",
+     "with one or two device boxes the panel is as wide as the window's outer width and runs under its frame"},
 };
 
 // Tolerance of the checks, in pixels: frames of neighbours may touch.
@@ -106,6 +119,12 @@ bool Allowed(TForm* f, TControl* a, TControl* b) {
     return false;
 }
 
+bool CutAllowed(TForm* f, TControl* c) {
+    for (const AllowedCut& rule : kAllowedCuts)
+        if ((std::string(rule.Window) == "*" || rule.Window == ClassName(f)) && Matches(rule.Control, c)) return true;
+    return false;
+}
+
 int Overlap(int a0, int a1, int b0, int b1) { return std::min(a1, b1) - std::max(a0, b0); }
 
 // Where a label's text stands across its rectangle: {left, right}.
@@ -134,7 +153,7 @@ void WalkChildren(TForm* form, TWinControl* parent, int clientW, int clientH, st
         const int cutW = std::max(0, -a->Left()) + std::max(0, a->Left() + a->Width() - clientW);
         const int cutH = std::max(0, -a->Top()) + std::max(0, a->Top() + a->Height() - clientH);
         const auto captions = CaptionRooms(a);
-        if (captions.empty() && a->Visible() && (cutW > kSlack || cutH > kSlack))
+        if (captions.empty() && a->Visible() && (cutW > kSlack || cutH > kSlack) && !CutAllowed(form, a))
             out.push_back(where + Describe(a) + " " + Rect(a) + " runs out of " + Describe(parent) + " (" +
                           std::to_string(clientW) + "x" + std::to_string(clientH) + ")");
         for (const auto& c : captions)
@@ -207,6 +226,18 @@ INSTANTIATE_TEST_SUITE_P(
                       StartUp{"SecondFamilyModels", Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") +
                                                         Chip("ZVA7116", "40") + Chip("ZVA7002", "36", "Main EQ")}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// What the windows show only later, as the user gets there: the memory
+// group of the debug windows after an accepted login, and the port advice
+// of the acknowledge error dialog.
+TEST_F(WindowLayout, ControlsShownLaterFitTooWhenShown) {
+    ASSERT_EQ(Start(Chip("ZVA7100", "68") + Chip("ZVA7100", "6A") + Bypass), -1);
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (auto* debug = dynamic_cast<TDebugForm*>(Screen->Forms(i))) debug->SetLoginAccepted(true);
+    ACK_ErrorDialogForm->ShowPortProblem(qvn::bus::AdviceForPort(1).full);
+    const auto findings = Findings();
+    EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << Lines(findings);
+}
 
 }  // namespace
 }  // namespace qvn::test

@@ -6,7 +6,8 @@
 //   qvn::fuzz::Wire& wire = qvn::fuzz::TheWire();
 //   wire.Clear(); ... map.LoadAndSend(name); ... wire.Writes()
 //
-// The wire is the parallel port's control register decoded as the bus sees
+// The wire is the parallel port's control register (of whichever port the
+// configuration chose) decoded as the bus sees
 // it: a START or STOP is an SDA change while SCL is high, a bit is SDA when
 // SCL rises, nine clocks make a byte and its acknowledge. The status register
 // always shows SCL high and SDA low, so every acknowledge is there and every
@@ -35,7 +36,8 @@ public:
     void Out(std::uint16_t port, std::uint8_t value) override;
     std::uint8_t In(std::uint16_t) override;
     void Decode(std::uint16_t port, std::uint8_t value) {
-        if (port != kControlPort) return;  // the data register: the board's reset line
+        // The data register (the board's reset line) says nothing of the bus.
+        if (port != 0x378 + 2 && port != 0x278 + 2 && port != 0x3BC + 2) return;
         const bool scl = value & qvn::bus::kCtlScl;
         const bool sda = value & qvn::bus::kCtlSda;
         if (scl && scl_ && sda != sda_) {
@@ -60,8 +62,6 @@ public:
             if (!f.empty() && !(f[0] & 1)) w.push_back(f);
         return w;
     }
-
-    static constexpr std::uint16_t kControlPort = 0x378 + 2;
 
 private:
     void Start() {
