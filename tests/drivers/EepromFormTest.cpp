@@ -544,10 +544,16 @@ TEST_F(EepromFormTest, AnImageFileThatCannotBeWrittenKeepsTheOldOne) {
             EXPECT_EQ(HasStatus("EPROM Files Created"), c.created);
             const bool textFails = std::string(c.failing) != "image.bin";
             const bool binaryFails = std::string(c.failing) != "image.txt";
-            if (textFails) EXPECT_EQ(dir.Read("image.txt"), oldText);
-            if (binaryFails) EXPECT_EQ(dir.Read("image.bin"), oldBinary);
-            if (!binaryFails) EXPECT_EQ(AsBytes(dir.Read("image.bin")), kOneBank);
-            if (!textFails) EXPECT_EQ(dir.Read("image.txt").substr(0, 11), "signature\r\n");
+            if (textFails) {
+                EXPECT_EQ(dir.Read("image.txt"), oldText);
+            } else {
+                EXPECT_EQ(dir.Read("image.txt").substr(0, 11), "signature\r\n");
+            }
+            if (binaryFails) {
+                EXPECT_EQ(dir.Read("image.bin"), oldBinary);
+            } else {
+                EXPECT_EQ(AsBytes(dir.Read("image.bin")), kOneBank);
+            }
             EXPECT_EQ(FolderEntries(dir.Path()), entries);
         }
 
