@@ -66,6 +66,14 @@ void SetButtonText(QAbstractButton* b, const std::string& caption) {
     b->setShortcut(QKeySequence());
 }
 
+// A widget about to go hears nothing more for the layer: its handlers are
+// connected with the widget itself as their context, so only those are cut.
+// Qt's own watchers of the widget (the accessibility cache among them) must
+// still hear it destroyed, or they keep their entry for it for good: memory
+// that grows with every window made and deleted, and a stale entry for the
+// next widget at the same address.
+void DisconnectHandlers(QWidget* w) { QObject::disconnect(w, nullptr, w, nullptr); }
+
 Qt::Alignment ToQAlign(TAlignment a) {
     switch (a) {
     case taRightJustify: return Qt::AlignRight;
@@ -129,7 +137,7 @@ TControl::~TControl() {
         auto& v = parent_->children_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
     }
-    QObject::disconnect(widget_, nullptr, nullptr, nullptr);
+    DisconnectHandlers(widget_);
     if (qvn::ui::HandlerDepth() > 0) {
         // A handler may be deleting its own control: Qt is still inside
         // the widget's event, so the widget goes when the event is done.
@@ -690,7 +698,7 @@ void TRadioGroup::Rebuild() {
     while (int(buttons_.size()) > items_.Count()) {
         QWidget* b = buttons_.back();
         buttons_.pop_back();
-        QObject::disconnect(b, nullptr, nullptr, nullptr);
+        DisconnectHandlers(b);
         if (qvn::ui::HandlerDepth() > 0) {  // maybe the button being clicked
             b->hide();
             b->deleteLater();

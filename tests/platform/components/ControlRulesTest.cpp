@@ -1,6 +1,9 @@
 // The event rules of the controls, acted on as a user would and from code.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QWidget>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -379,6 +382,57 @@ TEST_F(Controls, AControlDeletedByItsOwnHandlerIsSafe) {
     button->OnClick = [button] { delete button; };
     ASSERT_TRUE(t::Click(button));
     EXPECT_EQ(form->ControlCount(), 0);
+}
+
+// Qt keeps an accessibility entry for every widget it was asked about (a
+// caption set is enough); the entry must go with the widget, whichever way
+// the widget goes. One left behind is memory lost with every window made
+// and deleted, and a stale entry for the next widget at its address.
+TEST_F(Controls, NoAccessibilityEntryOutlivesItsWidget) {
+    const auto entries = [](TControl* c) {
+        std::vector<QAccessible::Id> ids;
+        QList<QWidget*> widgets = c->QtWidget()->findChildren<QWidget*>();
+        widgets.prepend(c->QtWidget());
+        for (QWidget* w : widgets) ids.push_back(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w)));
+        return ids;
+    };
+    const auto left = [](const std::vector<QAccessible::Id>& ids) {
+        int n = 0;
+        for (QAccessible::Id id : ids) n += QAccessible::accessibleInterface(id) != nullptr;
+        return n;
+    };
+
+    auto* window = new TForm();
+    window->SetCaption("Window");
+    new TLabel(window);
+    new TPanel(window);
+    (new TButton(window))->SetCaption("OK");
+    new TBitBtn(window);
+    new TSpeedButton(window);
+    new TCheckBox(window);
+    new TRadioButton(window);
+    auto* group = new TRadioGroup(window);
+    for (const char* item : {"2.1", "5.1", "7.1"}) group->Items()->Add(item);
+    auto* combo = new TComboBox(window);
+    combo->Items()->Add("ALLPASS.EQ");
+    new TEdit(window);
+    new TTrackBar(window);
+    new TUpDown(window);
+    new TProgressBar(window);
+    new TImage(window);
+    new TChart(window);
+    window->Show();
+    const std::vector<QAccessible::Id> all = entries(window);
+    ASSERT_GT(all.size(), 20u);
+    ASSERT_EQ(left(all), int(all.size()));
+
+    // A radio button the group no longer needs.
+    const std::vector<QAccessible::Id> inGroup = entries(group);
+    group->Items()->Delete(2);
+    EXPECT_EQ(left(inGroup), int(inGroup.size()) - 1);
+
+    delete window;
+    EXPECT_EQ(left(all), 0);
 }
 
 }  // namespace
