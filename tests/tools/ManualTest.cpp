@@ -9,7 +9,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "support/ScratchDir.h"
@@ -19,9 +18,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Empties every value that follows `key` up to the first `close`.
+void EmptyValues(std::string& pdf, const std::string& key, char close) {
+    for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1)) {
+        const std::size_t from = at + key.size();
+        const std::size_t to = pdf.find(close, from);
+        if (to == std::string::npos) return;
+        pdf.erase(from, to - from);
+    }
+}
+
 std::string WithoutStamps(std::string pdf) {
-    static const std::regex stamps(R"(/(CreationDate|ModDate) \([^)]*\)|/ID \[[^\]]*\])");
-    pdf = std::regex_replace(pdf, stamps, "/$1 ()");
+    EmptyValues(pdf, "/CreationDate (", ')');
+    EmptyValues(pdf, "/ModDate (", ')');
+    EmptyValues(pdf, "/ID [", ']');
     // The offsets of the cross-reference table and of its start follow the
     // stamps' lengths.
     const std::size_t xref = pdf.rfind("\nxref\n");
