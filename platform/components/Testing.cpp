@@ -228,6 +228,20 @@ CaptionSpace MarkedButtonSpace(QAbstractButton* b) {
     return Space(shown, text, QSize(b->width() - mark, b->height()));
 }
 
+// The position in the edit's text of the character 2 pixels inside one
+// inner edge of the painted field, the left one or the right one.
+int CharacterAtEdge(TWinControl* control, bool left) {
+    QLineEdit* e = LineEditOf(control);
+    if (!e) return -1;
+    // Painting places the text as the user would see it.
+    (void)control->QtWidget()->grab();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const int x = left ? contents.left() + e->textMargins().left() + 2 : contents.right() - e->textMargins().right() - 2;
+    return e->cursorPositionAt(QPoint(x, contents.center().y()));
+}
+
 }  // namespace
 
 std::vector<CaptionSpace> CaptionRooms(TControl* control) {
@@ -307,28 +321,10 @@ int TitleTextWidth(const std::string& caption) {
     return QFontMetrics(f).horizontalAdvance(qvn::ui::Q(caption));
 }
 
-int FirstShownCharacter(TWinControl* control) {
-    QLineEdit* e = LineEditOf(control);
-    if (!e) return -1;
-    // Painting places the text as the user would see it.
-    QWidget* top = control->QtWidget();
-    (void)top->grab();
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-    return e->cursorPositionAt(QPoint(contents.left() + e->textMargins().left() + 2, contents.center().y()));
-}
+int FirstShownCharacter(TWinControl* control) { return CharacterAtEdge(control, true); }
 
-int LastShownCharacter(TWinControl* control) {
-    QLineEdit* e = LineEditOf(control);
-    if (!e) return -1;
-    (void)control->QtWidget()->grab();
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-    // A character counts as shown when its right half is inside the edge.
-    return e->cursorPositionAt(QPoint(contents.right() - e->textMargins().right() - 2, contents.center().y()));
-}
+// A character counts as shown when its right half is inside the edge.
+int LastShownCharacter(TWinControl* control) { return CharacterAtEdge(control, false); }
 
 int CursorPosition(TWinControl* control) {
     QLineEdit* e = LineEditOf(control);
